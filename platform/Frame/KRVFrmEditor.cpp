@@ -1,0 +1,37 @@
+#include "KRVFrmEditor.h"
+
+namespace {
+KRVFrmEditor_var& Current() {
+  static KRVFrmEditor_var current;
+  return current;
+}
+
+template <class T>
+KRVVar<T> Make() {
+  return KRVVar<T>::Adopt(new T);
+}
+}  // namespace
+
+const KRVMetaObject& KRVFrmEditor::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVFrmEditor", KRVBaseUnknown::MetaObject(), "KRVFrame");
+  return meta;
+}
+
+KRVFrmEditor::KRVFrmEditor()
+    : _pCSO(Make<KRVCSO>()),
+      _pHSO(Make<KRVHSO>()),
+      _pPSO(Make<KRVPSO>()),
+      _pUIActive(Make<KRVPathElement>()) {}
+
+KRVFrmEditor* KRVFrmEditor::GetCurrentEditor() {
+  return Current().get();
+}
+
+void KRVFrmEditor::SetCurrentEditor(KRVFrmEditor* editor) {
+  Current() = editor;
+}
+
+void KRVFrmEditor::SetUIActiveObject(KRVPathElement* path) {
+  _pUIActive = path ? KRVPathElement_var(path) : Make<KRVPathElement>();
+}

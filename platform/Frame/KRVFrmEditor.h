@@ -1,0 +1,38 @@
+#pragma once
+
+#include "KRVCSO.h"
+#include "KRVHSO.h"
+#include "KRVPSO.h"
+#include "KRVPathElement.h"
+
+// An editor of the frame: its selection sets and the UI-active path (the object the user
+// works in). One editor is current at a time.
+class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVFrmEditor"}; }
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  KRVFrmEditor();
+
+  // The current editor, or null; borrowed.
+  static KRVFrmEditor* GetCurrentEditor();
+  // Stand-in control: makes `editor` current (null for none); the frame holds a reference.
+  static void SetCurrentEditor(KRVFrmEditor* editor);
+
+  KRVCSO* GetCSO() const { return _pCSO.get(); }
+  KRVHSO* GetHSO() const { return _pHSO.get(); }
+  KRVPSO* GetPSO() const { return _pPSO.get(); }
+
+  // The UI-active path; the editor keeps it.
+  KRVPathElement& GetUIActiveObject() const { return *_pUIActive; }
+  void SetUIActiveObject(KRVPathElement* path);
+
+ private:
+  KRVVar<KRVCSO> _pCSO;
+  KRVVar<KRVHSO> _pHSO;
+  KRVVar<KRVPSO> _pPSO;
+  KRVPathElement_var _pUIActive;
+};
+
+using KRVFrmEditor_var = KRVVar<KRVFrmEditor>;

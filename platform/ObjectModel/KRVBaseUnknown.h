@@ -1,0 +1,96 @@
+#pragma once
+
+#include "KRVExport.h"
+#include "KRVInterfaceId.h"
+#include "KRVMetaObject.h"
+#include "KRVTypes.h"
+
+class KRVWeakBlock;
+
+// The root of the host object model: reference counted, queried for interfaces by
+// identifier, and self-describing through its class descriptor.
+//
+// A new object starts with one reference, owned by whoever created it. Every interface is a
+// single-inheritance chain from this class, so a pointer to any interface is also a pointer to
+// its KRVBaseUnknown; that is how a pointer obtained by interface name is released. What an
+// object answers is, in order: the base interface; the interfaces of its own base clause
+// (GetInterfacePointer); the extensions registered for its late type.
+class KRV_PLATFORM_API KRVBaseUnknown {
+ public:
+  KRVBaseUnknown();
+  KRVBaseUnknown(const KRVBaseUnknown&);  // a copy is a new object: the count is not copied
+  KRVBaseUnknown& operator=(const KRVBaseUnknown&) { return *this; }
+
+  static constexpr KRVInterfaceId Iid() { return {"KRVBaseUnknown"}; }
+  static const KRVMetaObject& MetaObject();
+
+  virtual HRESULT QueryInterface(const KRVInterfaceId& iid, void** ppv);
+  virtual unsigned long AddRef();
+  virtual unsigned long Release();
+
+  // Identity from the class descriptor.
+  virtual const KRVMetaObject& GetMetaObject() const;
+  const char* ClassName() const { return GetMetaObject().ClassName(); }
+  const char* IsA() const { return GetMetaObject().ClassName(); }
+  bool IsAKindOf(const char* name) const { return GetMetaObject().IsAKindOf(name); }
+  KRVInterfaceId ClassId() const { return GetMetaObject().ClassId(); }
+  // The late type used to look up extensions; model objects have one per instance.
+  virtual const char* GetLateType() const { return GetMetaObject().LateType(); }
+  // The implementation behind this interface: the object itself, or what a tie or a facet
+  // forwards to.
+  virtual KRVBaseUnknown* GetImpl() { return this; }
+  // True when both pointers stand for the same object.
+  bool IsEqual(KRVBaseUnknown* other);
+
+  // Weak references share this block; it outlives the object.
+  KRVWeakBlock* WeakBlock();
+
+ protected:
+  virtual ~KRVBaseUnknown();
+  // The interfaces of the object's own base clause; null when it has not `iid`.
+  virtual void* GetInterfacePointer(const KRVInterfaceId& iid);
+
+ private:
+  unsigned long _RefCount = 1;
+  KRVWeakBlock* _pWeakBlock = nullptr;
+};
+
+// Base of every interface: answers its own identifier, then what its base answers. An
+// interface that refines another names it as `Base`.
+template <class Self, class Base = KRVBaseUnknown>
+class KRVInterface : public Base {
+ protected:
+  void* GetInterfacePointer(const KRVInterfaceId& iid) override {
+    if (iid == Self::Iid()) return static_cast<Self*>(this);
+    return Base::GetInterfacePointer(iid);
+  }
+};
+
+// An implementation of several interfaces lists them once here. The first interface holds
+// the object's count and identity; the others forward to it.
+template <class First, class... Others>
+class KRVImplements : public First, public Others... {
+ public:
+  HRESULT QueryInterface(const KRVInterfaceId& iid, void** ppv) override {
+    return Primary()->KRVBaseUnknown::QueryInterface(iid, ppv);
+  }
+  unsigned long AddRef() override { return Primary()->KRVBaseUnknown::AddRef(); }
+  unsigned long Release() override { return Primary()->KRVBaseUnknown::Release(); }
+  KRVBaseUnknown* GetImpl() override { return Primary(); }
+  KRVBaseUnknown* Primary() { return static_cast<First*>(this); }
+
+ protected:
+  void* GetInterfacePointer(const KRVInterfaceId& iid) override {
+    void* p = First::GetInterfacePointer(iid);
+    ((p = p ? p : Others::GetInterfacePointer(iid)), ...);
+    return p;
+  }
+};
+
+// Releases a pointer obtained through a query by interface name.
+inline void KRVReleaseInterface(void* p) {
+  if (p) static_cast<KRVBaseUnknown*>(p)->Release();
+}
+
+// Live host objects, for tests: every constructed object counts until it is destroyed.
+KRV_PLATFORM_API long KRVLiveObjectCount();
