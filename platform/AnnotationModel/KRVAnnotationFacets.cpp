@@ -1,0 +1,373 @@
+// The annotation-model facets of model objects. Each reads and writes its owner's state and
+// journals the calls that change what the designer sees.
+#include <string>
+
+#include "KRVIMBXCapture.h"
+#include "KRVIMBXDefaultAnnotation.h"
+#include "KRVIMBXGeometry.h"
+#include "KRVIMBXSet.h"
+#include "KRVIMBXSetVisu.h"
+#include "KRVIMBXSetVisuForDisplay.h"
+#include "KRVIMBXView.h"
+#include "KRVITPS.h"
+#include "KRVITPSAngularDimension.h"
+#include "KRVITPSAttribute.h"
+#include "KRVITPSComponent.h"
+#include "KRVITPSDimVisu.h"
+#include "KRVITPSDimensionLimits.h"
+#include "KRVITPSGeometry.h"
+#include "KRVITPSLight.h"
+#include "KRVITPSLightObject.h"
+#include "KRVITPSLightSet.h"
+#include "KRVITPSLightView.h"
+#include "KRVITPSLinearDimension.h"
+#include "KRVITPSNonDisplayed.h"
+#include "KRVITPSRestrictedArea.h"
+#include "KRVITPSSet.h"
+#include "KRVITPSSetManager.h"
+#include "KRVITPSToleranceZone.h"
+#include "KRVITPSView.h"
+#include "KRVITPSVisuUpdate.h"
+#include "KRVITTRS.h"
+#include "KRVStandInFacet.h"
+#include "KRVStandInList.h"
+#include "KRVStandInRoles.h"
+
+namespace {
+
+const char* Flag(bool value) {
+  return value ? "true" : "false";
+}
+
+// Answers the list of a role, or E_FAIL when the owner is told to fail `operation`.
+HRESULT ListOf(const KRVStandInObject& owner, const char* operation, const char* role,
+               KRVITPSList** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  if (owner.Fails(operation)) return E_FAIL;
+  *list = KRVStandInList::Make(owner.Related(role));
+  return S_OK;
+}
+
+// Answers the first object of a role as interface I: S_OK, or S_FALSE and null when none.
+template <class I>
+HRESULT OneOf(const KRVStandInObject& owner, const char* operation, const char* role, I** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (owner.Fails(operation)) return E_FAIL;
+  KRVBaseUnknown* object = owner.First(role);
+  if (!object) return S_FALSE;
+  return SUCCEEDED(KRVQuery(object, out)) ? S_OK : S_FALSE;
+}
+
+HRESULT ValueOf(const KRVStandInObject& owner, const char* operation, const char* key,
+                double& value) {
+  if (owner.Fails(operation)) return E_FAIL;
+  std::optional<double> stored = owner.Value(key);
+  if (!stored) return E_FAIL;
+  value = *stored;
+  return S_OK;
+}
+
+class Set final : public KRVStandInFacetOf<KRVIMBXSet> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXSet
+  HRESULT GetAnnotations(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetAnnotations", KRVStandInRole::Annotations, list);
+  }
+  HRESULT GetGeometries(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetGeometries", KRVStandInRole::Geometries, list);
+  }
+  HRESULT GetViews(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetViews", KRVStandInRole::Views, list);
+  }
+  HRESULT GetCaptures(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetCaptures", KRVStandInRole::Captures, list);
+  }
+  HRESULT GetActiveView(KRVBaseUnknown** view) override {
+    HRESULT hr = OneOf(Owner(), "GetActiveView", KRVStandInRole::ActiveView, view);
+    return hr == S_FALSE ? E_FAIL : hr;
+  }
+  HRESULT ActivateView(KRVBaseUnknown* view, bool refresh) override {
+    if (Fails("ActivateView")) return E_FAIL;
+    Owner().SetRelated(KRVStandInRole::ActiveView, view);
+    KRVStandInObject* named = KRVStandInObject::From(view);
+    Journal("ActivateView", std::string(named ? named->Name() : "") + "," + Flag(refresh));
+    return S_OK;
+  }
+};
+
+class TPSSet final : public KRVStandInFacetOf<KRVITPSSet> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSSet
+  HRESULT GetOwner(KRVBaseUnknown** owner) override {
+    return OneOf(Owner(), "GetOwner", KRVStandInRole::Owner, owner);
+  }
+};
+
+class SetVisuForDisplay final : public KRVStandInFacetOf<KRVIMBXSetVisuForDisplay> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXSetVisuForDisplay
+  HRESULT GetDisplayEnabled(bool& enabled) override {
+    if (Fails("GetDisplayEnabled")) return E_FAIL;
+    enabled = Owner().DisplayEnabled();
+    return S_OK;
+  }
+  HRESULT SetDisplayEnabled(bool enabled) override {
+    if (Fails("SetDisplayEnabled")) return E_FAIL;
+    Owner().SetDisplayEnabled(enabled);
+    Journal("SetDisplayEnabled", Flag(enabled));
+    return S_OK;
+  }
+};
+
+class SetVisu final : public KRVStandInFacetOf<KRVIMBXSetVisu> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXSetVisu
+  HRESULT SetDisplay(bool display) override {
+    if (Fails("SetDisplay")) return E_FAIL;
+    Owner().SetVisuDisplayed(display);
+    Journal("SetVisuDisplay", Flag(display));
+    return S_OK;
+  }
+  HRESULT RefreshDisplay(bool full) override {
+    if (Fails("RefreshDisplay")) return E_FAIL;
+    Journal("SetVisuRefresh", Flag(full));
+    return S_OK;
+  }
+};
+
+class View final : public KRVStandInFacetOf<KRVITPSView> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSView
+  HRESULT GetElements(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetElements", KRVStandInRole::Elements, list);
+  }
+  HRESULT GetSet(KRVITPSSet** set) override {
+    return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
+  }
+};
+
+class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXView
+  HRESULT GetPlane(double origin[3], double first[3], double second[3]) override {
+    if (Fails("GetPlane")) return E_FAIL;
+    // Stored as "Plane.0" .. "Plane.8"; the XY plane through the origin by default.
+    static constexpr double kDefault[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    double* out[3] = {origin, first, second};
+    for (int i = 0; i < 9; ++i)
+      out[i / 3][i % 3] = Owner().Value("Plane." + std::to_string(i)).value_or(kDefault[i]);
+    return S_OK;
+  }
+  HRESULT GetCaptures(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetCaptures", KRVStandInRole::Captures, list);
+  }
+};
+
+class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXCapture
+  HRESULT GetAnnotations(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetAnnotations", KRVStandInRole::Annotations, list);
+  }
+  HRESULT GetViews(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetViews", KRVStandInRole::Views, list);
+  }
+  HRESULT GetSubCaptures(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetSubCaptures", KRVStandInRole::SubCaptures, list);
+  }
+  HRESULT GetGeometries(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetGeometries", KRVStandInRole::Geometries, list);
+  }
+  HRESULT GetCamera(KRVBaseUnknown** camera) override {
+    return OneOf(Owner(), "GetCamera", KRVStandInRole::Camera, camera);
+  }
+  HRESULT GetActiveView(KRVBaseUnknown** view) override {
+    return OneOf(Owner(), "GetActiveView", KRVStandInRole::ActiveView, view);
+  }
+  HRESULT GetViewMode(int& mode) override {
+    if (Fails("GetViewMode")) return E_FAIL;
+    mode = static_cast<int>(Owner().Value("ViewMode").value_or(0.0));
+    return S_OK;
+  }
+  HRESULT GetClipping(bool& clipping) override {
+    if (Fails("GetClipping")) return E_FAIL;
+    clipping = Owner().Value("Clipping").value_or(0.0) != 0.0;
+    return S_OK;
+  }
+  HRESULT GetSet(KRVITPSSet** set) override {
+    return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
+  }
+};
+
+class TPS final : public KRVStandInFacetOf<KRVITPS> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPS
+  HRESULT GetSet(KRVITPSSet** set) override {
+    return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
+  }
+  HRESULT GetTTRS(KRVITTRS** ttrs) override {
+    return OneOf(Owner(), "GetTTRS", KRVStandInRole::TTRS, ttrs);
+  }
+};
+
+class TTRS final : public KRVStandInFacetOf<KRVITTRS> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITTRS
+  HRESULT GetGeometries(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetGeometries", KRVStandInRole::Geometries, list);
+  }
+  HRESULT GetAnnotations(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetAnnotations", KRVStandInRole::Annotations, list);
+  }
+};
+
+class Component final : public KRVStandInFacetOf<KRVITPSComponent> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSComponent
+  HRESULT GetName(KRVUnicodeString& name) override {
+    if (Fails("GetName")) return E_FAIL;
+    name = KRVUnicodeString(Owner().Name());
+    return S_OK;
+  }
+};
+
+class ToleranceZone final : public KRVStandInFacetOf<KRVITPSToleranceZone> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSToleranceZone
+  HRESULT GetValue(double& value) override {
+    return ValueOf(Owner(), "GetToleranceZone", "ToleranceZone", value);
+  }
+};
+
+class DimensionLimits final : public KRVStandInFacetOf<KRVITPSDimensionLimits> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSDimensionLimits
+  HRESULT GetLimits(double& lower, double& upper) override {
+    double l = 0.0, u = 0.0;
+    if (FAILED(ValueOf(Owner(), "GetLimits", "LowerLimit", l)) ||
+        FAILED(ValueOf(Owner(), "GetLimits", "UpperLimit", u)))
+      return E_FAIL;
+    lower = l;
+    upper = u;
+    return S_OK;
+  }
+};
+
+class LinearDimension final : public KRVStandInFacetOf<KRVITPSLinearDimension> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSLinearDimension
+  HRESULT GetValue(double& length) override {
+    return ValueOf(Owner(), "GetDimensionValue", "Value", length);
+  }
+};
+
+class AngularDimension final : public KRVStandInFacetOf<KRVITPSAngularDimension> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSAngularDimension
+  HRESULT GetValue(double& angle) override {
+    return ValueOf(Owner(), "GetDimensionValue", "Value", angle);
+  }
+};
+
+class SetManager final : public KRVStandInFacetOf<KRVITPSSetManager> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSSetManager
+  HRESULT ListSets(KRVITPSList** sets, int option1, int option2, int option3,
+                   int option4) override {
+    Journal("ListSets", std::to_string(option1) + "," + std::to_string(option2) + "," +
+                            std::to_string(option3) + "," + std::to_string(option4));
+    return ListOf(Owner(), "ListSets", KRVStandInRole::Sets, sets);
+  }
+};
+
+class VisuUpdate final : public KRVStandInFacetOf<KRVITPSVisuUpdate> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSVisuUpdate
+  HRESULT ShowNoShow(bool hide) override {
+    if (Fails("ShowNoShow")) return E_FAIL;
+    Owner().SetShowAttr(hide ? 1 : 0);
+    Journal("ShowNoShow", hide ? "1" : "0");
+    return S_OK;
+  }
+  HRESULT Update(bool full) override {
+    if (Fails("Update")) return E_FAIL;
+    Journal("Update", Flag(full));
+    return S_OK;
+  }
+  HRESULT Refresh() override {
+    if (Fails("Refresh")) return E_FAIL;
+    Journal("Refresh");
+    return S_OK;
+  }
+};
+
+// Facets whose presence is what tells the kind.
+template <class I>
+class Marker final : public KRVStandInFacetOf<I> {
+ public:
+  using KRVStandInFacetOf<I>::KRVStandInFacetOf;
+};
+
+const KRVStandInFacetRegistration<Set> g_Set;
+const KRVStandInFacetRegistration<TPSSet> g_TPSSet;
+const KRVStandInFacetRegistration<SetVisuForDisplay> g_SetVisuForDisplay;
+const KRVStandInFacetRegistration<SetVisu> g_SetVisu;
+const KRVStandInFacetRegistration<View> g_View;
+const KRVStandInFacetRegistration<MBXView> g_MBXView;
+const KRVStandInFacetRegistration<Capture> g_Capture;
+const KRVStandInFacetRegistration<TPS> g_TPS;
+const KRVStandInFacetRegistration<TTRS> g_TTRS;
+const KRVStandInFacetRegistration<Component> g_Component;
+const KRVStandInFacetRegistration<ToleranceZone> g_ToleranceZone;
+const KRVStandInFacetRegistration<DimensionLimits> g_DimensionLimits;
+const KRVStandInFacetRegistration<LinearDimension> g_LinearDimension;
+const KRVStandInFacetRegistration<AngularDimension> g_AngularDimension;
+const KRVStandInFacetRegistration<SetManager> g_SetManager;
+const KRVStandInFacetRegistration<VisuUpdate> g_VisuUpdate;
+const KRVStandInFacetRegistration<Marker<KRVIMBXDefaultAnnotation>> g_DefaultAnnotation;
+const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
+const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
+const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
+const KRVStandInFacetRegistration<Marker<KRVITPSDimVisu>> g_DimVisu;
+const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
+const KRVStandInFacetRegistration<Marker<KRVIMBXGeometry>> g_MBXGeometry;
+const KRVStandInFacetRegistration<Marker<KRVITPSLight>> g_Light;
+const KRVStandInFacetRegistration<Marker<KRVITPSLightSet>> g_LightSet;
+const KRVStandInFacetRegistration<Marker<KRVITPSLightView>> g_LightView;
+const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "KRVVar.h"
+
+// Numbered service components of the annotation application. Two families share one registry;
+// a scene (or a test) fills it, and removing an entry makes the component missing.
+enum class KRVComponentFamily { MBX, TPS };
+
+// Numbers of the MBX family, by the role callers rely on.
+enum KRVMBXComponent : int {
+  KRVMBXServicesComponent = 0,  // value conversion, tolerance-zone queries, track history
+  KRVMBXTTRSServicesComponent = 1,
+  KRVMBXLinkedLightComponent = 12,
+  KRVMBXCurrentObjectComponent = 23,
+  KRVMBXCaptureHeldComponent = 40,
+  KRVMBXLightTTRSServicesComponent = 56,
+  KRVMBXFilterListComponent = 58,
+  KRVMBXTypeNamesComponent = 59,
+  KRVMBXPLMServicesComponent = 62,
+  KRVMBXClashComponent = 66,
+  KRVMBXLightTextsComponent = 68,
+  KRVMBXViewAndLightSetDisplayComponent = 71,
+  KRVMBXCaptureCameraComponent = 74,
+};
+
+// Numbers of the TPS family.
+enum KRVTPSComponent : int {
+  KRVTPSGlobalVisuComponent = 0,
+  KRVTPSTTRSServicesComponent = 1,
+  KRVTPSFeaturesBehindSurfaceComponent = 11,
+  KRVTPSViewAxisComponent = 26,
+  KRVTPSCaptureServicesComponent = 34,
+  KRVTPSViewClippingOwnerComponent = 45,
+  KRVTPSLightCaptureServicesComponent = 57,
+  KRVTPSUIServicesComponent = 60,
+};
+
+// Creates a new component; returns an owned pointer or null.
+using KRVComponentBaseCreator = KRVBaseUnknown* (*)();
+
+class KRV_PLATFORM_API KRVComponentBaseRegistry {
+ public:
+  static void Set(KRVComponentFamily family, int number, KRVComponentBaseCreator creator);
+  static void Remove(KRVComponentFamily family, int number);
+  static KRVComponentBaseCreator Find(KRVComponentFamily family, int number);
+  static void Clear();
+};
+
+// Instantiate component `number` and answer its interface `iid` as a new reference; a failure
+// status and no object when the number is not registered or the component lacks `iid`. Every
+// call is journaled ("InstantiateComponent", "MBX 0", interface name).
+KRV_PLATFORM_API HRESULT KRVMBXInstantiateComponentBase(int number, const KRVInterfaceId& iid,
+                                                        void** out);
+KRV_PLATFORM_API HRESULT KRVTPSInstantiateComponentBase(int number, const KRVInterfaceId& iid,
+                                                        void** out);
+
+template <class I>
+HRESULT KRVMBXInstantiateComponentBase(int number, I** out) {
+  return KRVMBXInstantiateComponentBase(number, I::Iid(), reinterpret_cast<void**>(out));
+}
+template <class I>
+HRESULT KRVTPSInstantiateComponentBase(int number, I** out) {
+  return KRVTPSInstantiateComponentBase(number, I::Iid(), reinterpret_cast<void**>(out));
+}

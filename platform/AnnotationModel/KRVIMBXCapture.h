@@ -1,0 +1,24 @@
+#pragma once
+
+#include "KRVITPSList.h"
+#include "KRVITPSSet.h"
+
+// A capture: its annotations, views, sub-captures and constructed geometries; its camera,
+// active view, view mode and clipping flag; its set.
+class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVIMBXCapture"}; }
+  // Each list operation answers a new list, or E_FAIL when the capture does not give it.
+  virtual HRESULT GetAnnotations(KRVITPSList** annotations) = 0;
+  virtual HRESULT GetViews(KRVITPSList** views) = 0;
+  virtual HRESULT GetSubCaptures(KRVITPSList** captures) = 0;
+  virtual HRESULT GetGeometries(KRVITPSList** geometries) = 0;
+  // S_FALSE and null when the capture has no camera / no active view.
+  virtual HRESULT GetCamera(KRVBaseUnknown** camera) = 0;
+  virtual HRESULT GetActiveView(KRVBaseUnknown** view) = 0;
+  virtual HRESULT GetViewMode(int& mode) = 0;
+  virtual HRESULT GetClipping(bool& clipping) = 0;
+  virtual HRESULT GetSet(KRVITPSSet** set) = 0;
+};
+
+using KRVIMBXCapture_var = KRVVar<KRVIMBXCapture>;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "KRVITPSList.h"
+
+// The geometric side of an annotation view: its plane and the captures that hold it.
+class KRVIMBXView : public KRVInterface<KRVIMBXView> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVIMBXView"}; }
+  // Origin, then the plane's two directions.
+  virtual HRESULT GetPlane(double origin[3], double first[3], double second[3]) = 0;
+  virtual HRESULT GetCaptures(KRVITPSList** captures) = 0;
+};
+
+using KRVIMBXView_var = KRVVar<KRVIMBXView>;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "KRVVar.h"
+
+// The visualization side of an annotation-application object.
+class KRVITPSVisuUpdate : public KRVInterface<KRVITPSVisuUpdate> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVITPSVisuUpdate"}; }
+  // Sets the show attribute directly: hidden when `hide`, else shown.
+  virtual HRESULT ShowNoShow(bool hide) = 0;
+  // Rebuilds the object's visualization.
+  virtual HRESULT Update(bool full) = 0;
+  // Redisplays the object.
+  virtual HRESULT Refresh() = 0;
+};
+
+using KRVITPSVisuUpdate_var = KRVVar<KRVITPSVisuUpdate>;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "KRVITPSList.h"
+
+// A TTRS: the geometry an annotation rests on, and the annotations resting on it.
+class KRVITTRS : public KRVInterface<KRVITTRS> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVITTRS"}; }
+  virtual HRESULT GetGeometries(KRVITPSList** geometries) = 0;
+  virtual HRESULT GetAnnotations(KRVITPSList** annotations) = 0;
+};
+
+using KRVITTRS_var = KRVVar<KRVITTRS>;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <vector>
+
+#include "KRVITPSList.h"
+
+// The stand-in's counted model list: a snapshot of handles (null items allowed).
+class KRV_PLATFORM_API KRVStandInList : public KRVITPSList {
+ public:
+  // A new list holding `items`; the caller owns the returned reference.
+  static KRVITPSList* Make(const std::vector<KRVBaseUnknown_var>& items);
+
+  // KRVITPSList
+  HRESULT Count(unsigned int& count) override;
+  HRESULT Item(unsigned int index, KRVBaseUnknown** item) override;
+
+ private:
+  explicit KRVStandInList(const std::vector<KRVBaseUnknown_var>& items) : _Items(items) {}
+  std::vector<KRVBaseUnknown_var> _Items;
+};

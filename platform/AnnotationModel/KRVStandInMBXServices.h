@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KRVIMBXServices.h"
+
+// The stand-in services component: the conversion multiplies by two factors, identity unless
+// a test sets others (so it can prove the conversion ran).
+class KRV_PLATFORM_API KRVStandInMBXServices : public KRVIMBXServices {
+ public:
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  // The creator the registry holds for MBX component 0.
+  static KRVBaseUnknown* Create();
+  static void SetConversionFactors(double length, double angle);
+  static void ResetConversionFactors() { SetConversionFactors(1.0, 1.0); }
+
+  // KRVIMBXServices
+  HRESULT ConvertToleranceValues(double& length, double& angle) override;
+};

@@ -1,0 +1,144 @@
+#include "KRVStandInObject.h"
+
+#include <memory>
+
+#include "KRVStandInFacet.h"
+
+namespace {
+// One class descriptor per late type, created on first use and kept for the process.
+const KRVMetaObject* DescriptorOf(std::string_view lateType) {
+  static std::map<std::string, std::unique_ptr<KRVMetaObject>, std::less<>> descriptors;
+  auto it = descriptors.find(lateType);
+  if (it == descriptors.end()) {
+    auto meta = std::make_unique<KRVMetaObject>(
+        lateType, KRVClassKind::Ordinary, &KRVBaseUnknown::MetaObject(),
+        std::vector<std::string>{std::string(lateType)}, "KRVStandInModel");
+    it = descriptors.emplace(std::string(lateType), std::move(meta)).first;
+  }
+  return it->second.get();
+}
+
+std::map<std::string, KRVStandInFacetCreator, std::less<>>& FacetTable() {
+  static std::map<std::string, KRVStandInFacetCreator, std::less<>> table;
+  return table;
+}
+
+const std::vector<KRVBaseUnknown_var> g_NoObjects;
+}  // namespace
+
+void KRVStandInFacets::Register(std::string_view interfaceName, KRVStandInFacetCreator creator) {
+  FacetTable()[std::string(interfaceName)] = creator;
+}
+
+KRVStandInFacetCreator KRVStandInFacets::Find(std::string_view interfaceName) {
+  auto it = FacetTable().find(interfaceName);
+  return it == FacetTable().end() ? nullptr : it->second;
+}
+
+std::vector<std::string> KRVStandInFacets::Names() {
+  std::vector<std::string> names;
+  for (const auto& [name, creator] : FacetTable()) names.push_back(name);
+  return names;
+}
+
+KRVStandInObject::KRVStandInObject(std::string_view name, std::string_view lateType)
+    : _Name(name), _pMeta(DescriptorOf(lateType.empty() ? "KRVnull" : lateType)) {}
+
+KRVStandInObject::~KRVStandInObject() {
+  for (FacetEntry& entry : _Facets) delete entry._pFacet;
+}
+
+KRVVar<KRVStandInObject> KRVStandInObject::Create(std::string_view name,
+                                                  std::string_view lateType) {
+  return KRVVar<KRVStandInObject>::Adopt(new KRVStandInObject(name, lateType));
+}
+
+KRVStandInObject* KRVStandInObject::From(KRVBaseUnknown* object) {
+  if (!object) return nullptr;
+  KRVVar<KRVStandInObject> self(object);
+  // The handle's reference is dropped at once: the caller keeps `object` alive.
+  return self.get();
+}
+
+void* KRVStandInObject::GetInterfacePointer(const KRVInterfaceId& iid) {
+  if (void* own = KRVInterface<KRVStandInObject>::GetInterfacePointer(iid)) return own;
+  for (FacetEntry& entry : _Facets)
+    if (void* p = entry._pFacet->Answer(iid)) return p;
+  return nullptr;
+}
+
+HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
+  if (HasFacet(interfaceName)) return S_FALSE;
+  KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
+  if (!creator) return E_INVALIDARG;
+  _Facets.push_back({std::string(interfaceName), creator(*this)});
+  return S_OK;
+}
+
+void KRVStandInObject::RemoveFacet(std::string_view interfaceName) {
+  for (auto it = _Facets.begin(); it != _Facets.end(); ++it)
+    if (it->_Name == interfaceName) {
+      delete it->_pFacet;
+      _Facets.erase(it);
+      return;
+    }
+}
+
+bool KRVStandInObject::HasFacet(std::string_view interfaceName) const {
+  for (const FacetEntry& entry : _Facets)
+    if (entry._Name == interfaceName) return true;
+  return false;
+}
+
+std::vector<std::string> KRVStandInObject::FacetNames() const {
+  std::vector<std::string> names;
+  for (const FacetEntry& entry : _Facets) names.push_back(entry._Name);
+  return names;
+}
+
+void KRVStandInObject::SetValue(std::string_view key, double value) {
+  _Values[std::string(key)] = value;
+}
+
+std::optional<double> KRVStandInObject::Value(std::string_view key) const {
+  auto it = _Values.find(key);
+  if (it == _Values.end()) return std::nullopt;
+  return it->second;
+}
+
+void KRVStandInObject::Append(std::string_view role, KRVBaseUnknown* object) {
+  _Relations[std::string(role)].emplace_back(object);
+}
+
+void KRVStandInObject::SetRelated(std::string_view role, KRVBaseUnknown* object) {
+  auto& objects = _Relations[std::string(role)];
+  objects.clear();
+  if (object) objects.emplace_back(object);
+}
+
+const std::vector<KRVBaseUnknown_var>& KRVStandInObject::Related(std::string_view role) const {
+  auto it = _Relations.find(role);
+  return it == _Relations.end() ? g_NoObjects : it->second;
+}
+
+KRVBaseUnknown* KRVStandInObject::First(std::string_view role) const {
+  const auto& objects = Related(role);
+  return objects.empty() ? nullptr : objects.front().get();
+}
+
+void KRVStandInObject::BreakLinks() {
+  // Moved out first: releasing a linked object may come back here.
+  auto relations = std::move(_Relations);
+  _Relations.clear();
+}
+
+void KRVStandInObject::SetFailing(std::string_view operation, bool fails) {
+  if (fails)
+    _Failing.emplace(operation);
+  else if (auto it = _Failing.find(operation); it != _Failing.end())
+    _Failing.erase(it);
+}
+
+bool KRVStandInObject::Fails(std::string_view operation) const {
+  return _Failing.find(operation) != _Failing.end();
+}

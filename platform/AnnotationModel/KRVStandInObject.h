@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "KRVVar.h"
+
+class KRVStandInFacet;
+
+// The stand-in host's model object: data plus recording. It has a name, a late type (its
+// class name too, so `IsA` tells the kind: "KRVTPSSet", "KRVTPSView", ...), visual state, named
+// numeric values, named relations to other objects, and exactly the facets it was given. Each
+// facet answers one interface and forwards identity (AddRef, Release, QueryInterface, GetImpl,
+// class descriptor, late type) to this object, so a query answers exactly the given facets,
+// then the extensions registered for the late type.
+//
+// Relations hold references. Whoever links objects both ways (the scene builder) breaks the
+// links at teardown (BreakLinks) so that the objects can die.
+class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVStandInObject"}; }
+
+  // A new object with no facets; the handle holds the creator's reference.
+  static KRVVar<KRVStandInObject> Create(std::string_view name, std::string_view lateType);
+  // The stand-in object behind any interface pointer, or null; borrowed.
+  static KRVStandInObject* From(KRVBaseUnknown* object);
+
+  const std::string& Name() const { return _Name; }
+  const char* GetLateType() const override { return _pMeta->LateType(); }
+  const KRVMetaObject& GetMetaObject() const override { return *_pMeta; }
+
+  // --- Facets
+  // Gives the object the facet registered under `interfaceName`. S_OK when added, S_FALSE when
+  // already there, E_INVALIDARG when no facet of that name is registered.
+  HRESULT AddFacet(std::string_view interfaceName);
+  void RemoveFacet(std::string_view interfaceName);
+  bool HasFacet(std::string_view interfaceName) const;
+  std::vector<std::string> FacetNames() const;
+
+  // --- Visual state
+  // Show attribute: 0 shown, 1 hidden, 2 counts as shown. New objects are shown.
+  int ShowAttr() const { return _ShowAttr; }
+  void SetShowAttr(int value) { _ShowAttr = value; }
+  // Display-enabled switch of an annotation set. New objects are enabled.
+  bool DisplayEnabled() const { return _DisplayEnabled; }
+  void SetDisplayEnabled(bool on) { _DisplayEnabled = on; }
+  // Display state of an annotation set's visualization (its display operation).
+  bool VisuDisplayed() const { return _VisuDisplayed; }
+  void SetVisuDisplayed(bool on) { _VisuDisplayed = on; }
+
+  // --- Named numeric values ("ToleranceZone", "LowerLimit", "UpperLimit", "Value", ...)
+  void SetValue(std::string_view key, double value);
+  std::optional<double> Value(std::string_view key) const;
+
+  // --- Relations: ordered lists of objects under a role ("Annotations", "Set", ...).
+  // Entries may be null (a model list with a null item).
+  void Append(std::string_view role, KRVBaseUnknown* object);
+  // Replaces the role's list with `object` alone, or empties it for null.
+  void SetRelated(std::string_view role, KRVBaseUnknown* object);
+  const std::vector<KRVBaseUnknown_var>& Related(std::string_view role) const;
+  // The first object of the role, or null; borrowed.
+  KRVBaseUnknown* First(std::string_view role) const;
+  // Drops every relation of this object.
+  void BreakLinks();
+
+  // --- Failure injection: an operation marked failing answers E_FAIL.
+  void SetFailing(std::string_view operation, bool fails = true);
+  bool Fails(std::string_view operation) const;
+
+ protected:
+  KRVStandInObject(std::string_view name, std::string_view lateType);
+  ~KRVStandInObject() override;
+  void* GetInterfacePointer(const KRVInterfaceId& iid) override;
+
+ private:
+  struct FacetEntry {
+    std::string _Name;
+    KRVStandInFacet* _pFacet;
+  };
+
+  std::string _Name;
+  const KRVMetaObject* _pMeta;
+  std::vector<FacetEntry> _Facets;
+  int _ShowAttr = 0;
+  bool _DisplayEnabled = true;
+  bool _VisuDisplayed = true;
+  std::map<std::string, double, std::less<>> _Values;
+  std::map<std::string, std::vector<KRVBaseUnknown_var>, std::less<>> _Relations;
+  std::set<std::string, std::less<>> _Failing;
+};
+
+using KRVStandInObject_var = KRVVar<KRVStandInObject>;

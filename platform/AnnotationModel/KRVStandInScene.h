@@ -1,0 +1,121 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "KRVComponentBase.h"
+#include "KRVFrmEditor.h"
+#include "KRVStandInObject.h"
+
+// Builds and owns a stand-in model for tests and for the shell.
+//
+// Objects form a tree and are addressed by the path of names from a root joined with "/"
+// ("Root/Part1/Set.1/Flatness.1"). The builder links objects both ways (set and annotations,
+// view or capture and elements, part and sets, annotation and TTRS, ...; see
+// KRVStandInRoles.h) and gives each kind its facets:
+//
+//   kind             late type                      facets
+//   product          "KRVProductOccurrence"         KRVIPLMNavOccurrence, KRVITPSSetManager
+//   rep. occurrence  "KRVRepOccurrence"             KRVIPLMNavRepOccurrence, KRVITPSSetManager
+//   part             "KRVPart"                      KRVIPrtPart, KRVILinkableObject,
+//                                                   KRVITPSSetManager
+//   annotation set   "KRVTPSSet"                    KRVIMBXSet, KRVITPSSet, KRVITPSComponent,
+//                                                   KRVIMBXSetVisuForDisplay, KRVIMBXSetVisu,
+//                                                   KRVITPSVisuUpdate
+//   displayed object (every kind below)             KRVITPSComponent, KRVIVisProperties,
+//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent
+//   annotation       given ("KRVTPSText" ...)       + KRVITPS and the facets given
+//   tolerance        given ("KRVTPSFlatness" ...)   + KRVITPS, KRVITPSToleranceZone
+//   dimension        "KRVTPSDimension"              + KRVITPS, KRVITPSDimensionLimits,
+//                                                   KRVITPSLinearDimension or
+//                                                   KRVITPSAngularDimension
+//   constr. geometry "KRVTPSConstructedGeometry"    + KRVIMBXGeometry, KRVITPSGeometry
+//   view             "KRVTPSView"                   + KRVITPSView, KRVIMBXView
+//   capture          "KRVTPSCapture"                + KRVIMBXCapture
+//   TTRS             "KRVTTRS"                      KRVITTRS only
+//   DMU validation   given class name               KRVIDMUPersistencySupportOwner
+//
+// AddObject builds any other object with exactly the facets given (light objects, objects
+// that lack an interface, ...). Every Add... returns the new object, borrowed (the scene holds
+// it), or null when a path is unknown or the name is taken under that parent.
+//
+// The scene creates an editor and makes it current, and installs the standard components
+// (MBX 0, the services component with identity conversion; "KRVPLMLinkable"). Its destructor
+// breaks every link, empties and releases the editor, and removes the components it
+// installed, so the live-object count returns to what it was. One scene at a time.
+class KRV_PLATFORM_API KRVStandInScene {
+ public:
+  KRVStandInScene();
+  ~KRVStandInScene();
+  KRVStandInScene(const KRVStandInScene&) = delete;
+  KRVStandInScene& operator=(const KRVStandInScene&) = delete;
+
+  using Paths = std::vector<std::string>;
+
+  // --- Building ("" as parent for a root)
+  KRVStandInObject* AddObject(std::string_view parent, std::string_view name,
+                              std::string_view lateType, const Paths& facets = {});
+  KRVStandInObject* AddProduct(std::string_view parent, std::string_view name);
+  KRVStandInObject* AddRepOccurrence(std::string_view parent, std::string_view name);
+  KRVStandInObject* AddPart(std::string_view parent, std::string_view name);
+  KRVStandInObject* AddSet(std::string_view parent, std::string_view name, bool enabled = true);
+  KRVStandInObject* AddAnnotation(std::string_view set, std::string_view name,
+                                  std::string_view lateType = "KRVTPSText",
+                                  const Paths& extraFacets = {});
+  KRVStandInObject* AddTolerance(std::string_view set, std::string_view name, double zone,
+                                 std::string_view lateType = "KRVTPSFlatness");
+  // A dimension with its limits; angular or linear. Its nominal value is 0 unless set.
+  KRVStandInObject* AddDimension(std::string_view set, std::string_view name, double lower,
+                                 double upper, bool angular = false);
+  KRVStandInObject* AddGeometry(std::string_view set, std::string_view name);
+  KRVStandInObject* AddView(std::string_view set, std::string_view name,
+                            const Paths& elements = {});
+  // Elements are sorted by kind into the capture's annotations, views, sub-captures and
+  // constructed geometries.
+  KRVStandInObject* AddCapture(std::string_view set, std::string_view name,
+                               const Paths& elements = {});
+  KRVStandInObject* AddTTRS(std::string_view annotation, std::string_view name,
+                            const Paths& geometries = {});
+  KRVStandInObject* AddDMUValidation(std::string_view parent, std::string_view name,
+                                     const Paths& objects,
+                                     std::string_view className = "PCCMemDMUValidationValidation");
+
+  // --- Linking existing objects; false when a path is unknown
+  bool AddToSet(std::string_view set, std::string_view annotationOrGeometry);
+  bool AddToView(std::string_view view, std::string_view element);
+  bool AddToCapture(std::string_view capture, std::string_view element);
+  bool LinkPLMObject(std::string_view linkable, std::string_view plmObject);
+
+  // --- Addressing
+  KRVStandInObject* Find(std::string_view path) const;
+  // A new path of the objects from the root down to `path`; null when a name is unknown.
+  KRVPathElement_var MakePath(std::string_view path) const;
+  // Sets the editor's UI-active path ("" for an empty one); E_INVALIDARG when unknown.
+  HRESULT SetUIActivePath(std::string_view path);
+  KRVFrmEditor* Editor() const { return _pEditor.get(); }
+  // The scene path of an object ("" when not in this scene).
+  std::string PathOf(KRVBaseUnknown* object) const;
+  // The name of a model object, the class name of any other object, "" for null.
+  static std::string NameOf(KRVBaseUnknown* object);
+  const std::vector<KRVStandInObject_var>& Objects() const { return _Objects; }
+
+  // --- Components: make one missing, or put the standard ones back.
+  void RemoveComponent(KRVComponentFamily family, int number);
+  void RemoveNamedComponent(std::string_view name);
+  void InstallStandardComponents();
+
+ private:
+  KRVStandInObject* Make(std::string_view parent, std::string_view name, std::string_view lateType,
+                         const Paths& facets);
+  KRVStandInObject* MakeDisplayed(std::string_view parent, std::string_view name,
+                                  std::string_view lateType, const Paths& facets);
+  void Place(KRVStandInObject& set, KRVStandInObject& member);
+
+  std::vector<KRVStandInObject_var> _Objects;
+  std::map<std::string, KRVStandInObject*, std::less<>> _ByPath;
+  std::unordered_map<const KRVBaseUnknown*, std::string> _PathOf;
+  KRVFrmEditor_var _pEditor;
+};

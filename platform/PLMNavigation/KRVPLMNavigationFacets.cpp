@@ -1,0 +1,61 @@
+// The PLM-navigation facets of model objects and the "KRVPLMLinkable" component.
+#include "KRVIDMUPersistencySupportOwner.h"
+#include "KRVILinkableObject.h"
+#include "KRVIPLMLinkable.h"
+#include "KRVIPLMNavOccurrence.h"
+#include "KRVIPLMNavRepOccurrence.h"
+#include "KRVIPrtPart.h"
+#include "KRVStandInFacet.h"
+#include "KRVStandInPLMLinkable.h"
+#include "KRVStandInRoles.h"
+
+namespace {
+
+class DMUOwner final : public KRVStandInFacetOf<KRVIDMUPersistencySupportOwner> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIDMUPersistencySupportOwner
+  HRESULT GetObjects(KRVListValKRVBaseUnknown_var& objects) override {
+    if (Fails("GetObjects")) return E_FAIL;
+    for (const KRVBaseUnknown_var& object : Owner().Related(KRVStandInRole::Objects))
+      objects.Append(object);
+    return S_OK;
+  }
+};
+
+template <class I>
+class Marker final : public KRVStandInFacetOf<I> {
+ public:
+  using KRVStandInFacetOf<I>::KRVStandInFacetOf;
+};
+
+const KRVStandInFacetRegistration<DMUOwner> g_DMUOwner;
+const KRVStandInFacetRegistration<Marker<KRVIPrtPart>> g_Part;
+const KRVStandInFacetRegistration<Marker<KRVIPLMNavOccurrence>> g_Occurrence;
+const KRVStandInFacetRegistration<Marker<KRVIPLMNavRepOccurrence>> g_RepOccurrence;
+const KRVStandInFacetRegistration<Marker<KRVILinkableObject>> g_Linkable;
+
+}  // namespace
+
+const KRVMetaObject& KRVStandInPLMLinkable::MetaObject() {
+  static const KRVMetaObject meta("KRVPLMLinkable", KRVClassKind::Ordinary,
+                                  &KRVBaseUnknown::MetaObject(), {"KRVPLMLinkable"},
+                                  "KRVStandInModel");
+  return meta;
+}
+
+KRVBaseUnknown* KRVStandInPLMLinkable::Create() {
+  return new KRVStandInPLMLinkable;
+}
+
+HRESULT KRVStandInPLMLinkable::GetPLMComponent(KRVILinkableObject* linkable,
+                                               KRVBaseUnknown** plmObject) {
+  if (!plmObject) return E_INVALIDARG;
+  *plmObject = nullptr;
+  if (!linkable) return E_INVALIDARG;
+  const KRVStandInObject* object = KRVStandInObject::From(linkable);
+  KRVBaseUnknown* plm = object ? object->First(KRVStandInRole::PLMObject) : nullptr;
+  if (!plm) return S_FALSE;
+  return KRVQuery(plm, plmObject);
+}

@@ -1,0 +1,57 @@
+// The visualization facets of model objects: visual properties and redraw events.
+#include <string>
+
+#include "KRVIRedrawEvent.h"
+#include "KRVIVisProperties.h"
+#include "KRVStandInFacet.h"
+
+namespace {
+
+std::string Options(int propertyType, int geometryType, int option1, int option2) {
+  return std::to_string(propertyType) + "," + std::to_string(geometryType) + "," +
+         std::to_string(option1) + "," + std::to_string(option2);
+}
+
+class VisProperties final : public KRVStandInFacetOf<KRVIVisProperties> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIVisProperties
+  HRESULT SetProperty(const KRVVisPropertiesValues& values, int propertyType, int geometryType,
+                      int option1, int option2) override {
+    if (Fails("SetProperty")) return E_FAIL;
+    if (propertyType != KRVVisPropertyShow || geometryType != KRVVisGeometryWhole)
+      return E_INVALIDARG;
+    int show = 0;
+    if (FAILED(values.GetShow(show))) return E_INVALIDARG;
+    Owner().SetShowAttr(show);
+    Journal("SetShow",
+            std::to_string(show) + ";" + Options(propertyType, geometryType, option1, option2));
+    return S_OK;
+  }
+  HRESULT GetProperty(KRVVisPropertiesValues& values, int propertyType, int geometryType,
+                      int option1, int option2) override {
+    if (Fails("GetProperty")) return E_FAIL;
+    if (propertyType != KRVVisPropertyShow || geometryType != KRVVisGeometryWhole)
+      return E_INVALIDARG;
+    values.SetShowAttr(Owner().ShowAttr());
+    return S_OK;
+  }
+};
+
+class RedrawEvent final : public KRVStandInFacetOf<KRVIRedrawEvent> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIRedrawEvent
+  HRESULT Redraw() override {
+    if (Fails("Redraw")) return E_FAIL;
+    Journal("Redraw");
+    return S_OK;
+  }
+};
+
+const KRVStandInFacetRegistration<VisProperties> g_VisProperties;
+const KRVStandInFacetRegistration<RedrawEvent> g_RedrawEvent;
+
+}  // namespace
