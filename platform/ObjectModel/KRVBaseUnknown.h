@@ -56,9 +56,13 @@ class KRV_PLATFORM_API KRVBaseUnknown {
 };
 
 // Base of every interface: answers its own identifier, then what its base answers. An
-// interface that refines another names it as `Base`.
+// interface that refines another names it as `Base`; a class that refines a concrete host
+// class this way keeps that class's constructors.
 template <class Self, class Base = KRVBaseUnknown>
 class KRVInterface : public Base {
+ public:
+  using Base::Base;
+
  protected:
   void* GetInterfacePointer(const KRVInterfaceId& iid) override {
     if (iid == Self::Iid()) return static_cast<Self*>(this);

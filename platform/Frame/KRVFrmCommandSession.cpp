@@ -1,0 +1,166 @@
+#include "KRVFrmCommandSession.h"
+
+#include "KRVCommandDictionary.h"
+#include "KRVFrmDelayedDestruction.h"
+#include "KRVFrmEditor.h"
+#include "KRVJournal.h"
+
+namespace {
+KRVFrmCommandSession*& Current() {
+  static KRVFrmCommandSession* current = nullptr;
+  return current;
+}
+
+// Marks the session busy for one transaction.
+class TransactionScope {
+ public:
+  explicit TransactionScope(bool& flag) : _Flag(flag) { _Flag = true; }
+  ~TransactionScope() { _Flag = false; }
+  TransactionScope(const TransactionScope&) = delete;
+  TransactionScope& operator=(const TransactionScope&) = delete;
+
+ private:
+  bool& _Flag;
+};
+}  // namespace
+
+KRVFrmCommandSession::KRVFrmCommandSession() {
+  Current() = this;
+}
+
+KRVFrmCommandSession::~KRVFrmCommandSession() {
+  CancelCommand();
+  KRVFrmDelayedDestruction::Run();
+  if (Current() == this) Current() = nullptr;
+}
+
+KRVFrmCommandSession* KRVFrmCommandSession::GetCurrent() {
+  return Current();
+}
+
+HRESULT KRVFrmCommandSession::StartCommand(KRVCommandHeader* header) {
+  if (!header) return E_INVALIDARG;
+  return Start(header->GetCommandClassName().Std(), header->GetArgument(), header);
+}
+
+HRESULT KRVFrmCommandSession::StartCommand(std::string_view className, void* argument) {
+  return Start(className, argument, nullptr);
+}
+
+HRESULT KRVFrmCommandSession::Start(std::string_view className, void* argument,
+                                    KRVCommandHeader* header) {
+  if (_InTransaction) return E_UNEXPECTED;
+  KRVCommandFactory factory = KRVCommandDictionary::Find(className);
+  if (!factory) {
+    KRVJournal::Record("CommandUnknown", className);
+    return E_FAIL;
+  }
+  CancelCommand();
+  TransactionScope transaction(_InTransaction);
+
+  // The factory's reference is the frame's; it goes to the delayed destruction at the end.
+  KRVBaseUnknown* object = factory(argument);
+  if (!object) {
+    KRVJournal::Record("CommandCreationFailed", className);
+    return E_OUTOFMEMORY;
+  }
+  KRVCommand_var command(object);
+  if (!command) {
+    KRVJournal::Record("CommandCreationFailed", className, "not a command");
+    object->Release();
+    return E_NOINTERFACE;
+  }
+  _pCommand = command;
+  _pHeader = header;
+  KRVJournal::Record("CommandStarted", className, argument ? "argument" : "no argument");
+
+  KRVStateCommand* stateCommand = RunningStateCommand();
+  if (stateCommand) stateCommand->BuildGraph();
+  KRVStatusChangeRC rc = command->Activate(nullptr, nullptr);
+  KRVJournal::Record("CommandActivated", command->GetName().Std(), "rc=" + std::to_string(rc));
+  if (stateCommand) stateCommand->RunTransitions();
+
+  // Watch the editor's selection for the agents that are clients of it.
+  KRVFrmEditor* editor = command->GetEditor();
+  if (editor && editor->GetCSO() && stateCommand && !stateCommand->IsEnded()) {
+    _pWatchedCSO = editor->GetCSO();
+    _CSOCallback = _pWatchedCSO->AddCallback([this] { OnSelectionChanged(); });
+  }
+  EndTransaction();
+  return S_OK;
+}
+
+HRESULT KRVFrmCommandSession::Pick(KRVPathElement* path) {
+  if (_InTransaction) return E_UNEXPECTED;
+  KRVStateCommand* command = RunningStateCommand();
+  std::vector<KRVPathElementAgent*> agents;
+  if (command) agents = command->GetWaitingAgents();
+  if (agents.empty()) {
+    KRVJournal::Record("PickIgnored", command ? command->GetName().Std() : "session",
+                       command ? "no agent waits" : "no command runs");
+    return E_FAIL;
+  }
+  TransactionScope transaction(_InTransaction);
+  bool taken = false;
+  for (KRVPathElementAgent* agent : agents)
+    if ((taken = agent->OfferPick(path))) break;
+  if (taken) command->RunTransitions();
+  EndTransaction();
+  return taken ? S_OK : S_FALSE;
+}
+
+HRESULT KRVFrmCommandSession::CancelCommand() {
+  if (!_pCommand || _InTransaction) return _pCommand ? E_UNEXPECTED : S_FALSE;
+  TransactionScope transaction(_InTransaction);
+  _pCommand->Cancel(nullptr, nullptr);
+  Finish("CommandCancelled");
+  KRVFrmDelayedDestruction::Run();
+  return S_OK;
+}
+
+bool KRVFrmCommandSession::IsWaitingForPick() const {
+  KRVStateCommand* command = RunningStateCommand();
+  return command && !command->GetWaitingAgents().empty();
+}
+
+KRVStateCommand* KRVFrmCommandSession::RunningStateCommand() const {
+  KRVVar<KRVStateCommand> command(_pCommand);
+  return command.get();
+}
+
+void KRVFrmCommandSession::EndTransaction() {
+  if (_pCommand) {
+    KRVStateCommand* stateCommand = RunningStateCommand();
+    if ((stateCommand && stateCommand->IsEnded()) || _pCommand->IsDestructionRequested()) {
+      Finish("CommandEnded");
+    } else if (stateCommand) {
+      std::vector<KRVPathElementAgent*> waiting = stateCommand->GetWaitingAgents();
+      if (!waiting.empty())
+        KRVJournal::Record(
+            "WaitingForPick", stateCommand->GetName().Std(),
+            stateCommand->GetResourceClass(0).Std() + "." + waiting.front()->GetName().Std());
+    }
+  }
+  KRVFrmDelayedDestruction::Run();
+}
+
+void KRVFrmCommandSession::Finish(const char* operation) {
+  if (_pWatchedCSO) _pWatchedCSO->RemoveCallback(_CSOCallback);
+  _pWatchedCSO = nullptr;
+  _CSOCallback = 0;
+  KRVJournal::Record(operation, _pCommand->GetName().Std());
+  _pCommand->RequestDelayedDestruction();
+  _pCommand = nullptr;
+  _pHeader = nullptr;
+}
+
+void KRVFrmCommandSession::OnSelectionChanged() {
+  if (_InTransaction) return;
+  KRVStateCommand* command = RunningStateCommand();
+  if (!command) return;
+  // The selection set may lose its last holder when the command ends here.
+  KRVCSO_var keep = _pWatchedCSO;
+  TransactionScope transaction(_InTransaction);
+  if (command->OfferSelectionToClients()) command->RunTransitions();
+  EndTransaction();
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string_view>
+
+#include "KRVCSO.h"
+#include "KRVCommandHeader.h"
+#include "KRVStateCommand.h"
+
+// The host's command loop: runs one command at a time the way the host does, one transaction
+// per user action. A host shell or a test builds one session (it becomes the current
+// session, which command headers start their commands in) and drives it:
+//
+//   KRVFrmCommandSession session;
+//   session.StartCommand(header);   // or StartCommand("KRVDfuEnableDisableDisplayCmd", arg)
+//   if (session.IsWaitingForPick()) session.Pick(path);
+//   ... session.GetRunningCommand() is null once the command has ended
+//
+// Starting a command: the factory registered for the class in the command dictionary
+// creates it with the header's argument; a command already running is cancelled first. A
+// state command builds its graph (BuildGraph) and enters its initial state; the command is
+// activated (Activate); then the transitions whose conditions hold fire.
+//
+// A pick: offered to the waiting path agents of the current state in order; the first whose
+// type filter and acquisition filter accept it is valuated with the path; then the
+// transitions fire. While a command runs, a change of its editor's current selection is
+// offered to the agents that are clients of it (AddCSOClient).
+//
+// End of a transaction (after each of the above): a command whose transition reached the end,
+// or that asked for its own destruction, has ended; the session hands it to the delayed
+// destruction; then the delayed destructions run (KRVFrmDelayedDestruction::Run).
+//
+// Journal ("operation", object, arguments): "CommandStarted" (class, "argument" or "no
+// argument"), "CommandUnknown", "CommandCreationFailed", "CommandActivated" (name, "rc=N"),
+// "AgentValuated" and "PickRefused" (agent, path and reason), "PickIgnored" (why),
+// "TransitionFired", "ActionFailed", "WaitingForPick" (command, the prompt's resource key
+// "<resource class>.<agent>"), "CommandEnded", "CommandCancelled", "DelayedDestruction" and
+// "Destroyed" (name). Paths are named through KRVFrmObjectNames.
+//
+// Calls made from inside a transaction (by a command's own action) are refused with
+// E_UNEXPECTED.
+class KRV_PLATFORM_API KRVFrmCommandSession {
+ public:
+  // Becomes the current session.
+  KRVFrmCommandSession();
+  // Cancels the running command, runs the delayed destructions and stops being current.
+  ~KRVFrmCommandSession();
+  KRVFrmCommandSession(const KRVFrmCommandSession&) = delete;
+  KRVFrmCommandSession& operator=(const KRVFrmCommandSession&) = delete;
+
+  // The current session, or null.
+  static KRVFrmCommandSession* GetCurrent();
+
+  // Starts the command of `header` with its argument. S_OK when the command was created and
+  // activated (it may have ended already: see GetRunningCommand); E_FAIL for an unknown
+  // class; E_OUTOFMEMORY when the factory gave nothing; E_NOINTERFACE when it gave no
+  // command.
+  HRESULT StartCommand(KRVCommandHeader* header);
+  HRESULT StartCommand(std::string_view className, void* argument = nullptr);
+  // A pick of the user. S_OK when an agent took it, S_FALSE when every waiting agent refused
+  // it, E_FAIL when no agent waits.
+  HRESULT Pick(KRVPathElement* path);
+  // Cancels the running command (KRVCommand::Cancel). S_FALSE when none runs.
+  HRESULT CancelCommand();
+
+  // The running command and the header that started it (null when started by name), or
+  // null; borrowed.
+  KRVCommand* GetRunningCommand() const { return _pCommand.get(); }
+  KRVCommandHeader* GetRunningHeader() const { return _pHeader.get(); }
+  // True when a state command runs with a path agent waiting in its current state.
+  bool IsWaitingForPick() const;
+
+ private:
+  HRESULT Start(std::string_view className, void* argument, KRVCommandHeader* header);
+  void EndTransaction();
+  void Finish(const char* operation);
+  void OnSelectionChanged();
+  KRVStateCommand* RunningStateCommand() const;
+
+  KRVCommand_var _pCommand;
+  KRVCommandHeader_var _pHeader;
+  KRVCSO_var _pWatchedCSO;
+  int _CSOCallback = 0;
+  bool _InTransaction = false;
+};
