@@ -37,15 +37,18 @@ class KRV_PLATFORM_API KRVStateCommand : public KRVInterface<KRVStateCommand, KR
 
   std::uint64_t GetBehavior() const { return _Behavior; }
 
-  // Builds the graph; the base builds nothing.
-  virtual void BuildGraph();
   // Offers the current selection of the command's editor to the agents of the current state
   // that are clients of it; completes.
   KRVStatusChangeRC Activate(KRVCommand* fromClient, KRVNotification* notification) override;
 
+  // The base levels: 0 "KRVStateCommand", 1 "KRVCommand", empty above; the file names are
+  // the class names, and no level has another resource file.
   virtual KRVString GetResourceFilename(int level = 0) const;
   virtual KRVString GetResourceClass(int level = 0) const;
   virtual bool IsOtherResourceFile(int level = 0) const;
+
+  // Builds the graph; the base builds nothing.
+  virtual void BuildGraph();
 
   // Graph building.
   // The initial state: created by the first call, with that name; later calls return it.
