@@ -96,8 +96,8 @@ HRESULT KRVFrmCommandSession::Pick(KRVPathElement* path) {
   std::vector<KRVPathElementAgent*> agents;
   if (command) agents = command->GetWaitingAgents();
   if (agents.empty()) {
-    KRVJournal::Record("PickIgnored", command ? command->GetName().Std() : "session",
-                       command ? "no agent waits" : "no command runs");
+    KRVJournal::Record("PickIgnored", _pCommand ? _pCommand->GetName().Std() : "session",
+                       _pCommand ? "no agent waits" : "no command runs");
     return E_FAIL;
   }
   TransactionScope transaction(_InTransaction);
