@@ -33,8 +33,9 @@ KRVStatusChangeRC KRVStateCommand::Activate(KRVCommand*, KRVNotification*) {
   return KRVStatusChangeRCCompleted;
 }
 
+// The base's own answer: a derived command shifts the levels itself.
 KRVString KRVStateCommand::GetResourceFilename(int level) const {
-  return GetResourceClass(level);
+  return KRVStateCommand::GetResourceClass(level);
 }
 
 KRVString KRVStateCommand::GetResourceClass(int level) const {
