@@ -187,6 +187,22 @@ KRVStandInObject* KRVStandInScene::AddCapture(std::string_view set, std::string_
   return capture;
 }
 
+KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::string_view name,
+                                                  std::string_view lateType) {
+  static const std::map<std::string, Paths, std::less<>> kLightFacets = {
+      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight"}},
+      {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
+      {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
+      {"KRVTPSLightCapture", {"KRVITPSLightObject"}},
+      {"KRVTPSLightCG", {"KRVITPSLightObject"}},
+      {"KRVTPSSubNode", {"KRVITPSLightObject"}},
+      {"KRVTPSLightAttribute", {"KRVITPSLightObject"}},
+  };
+  auto it = kLightFacets.find(lateType);
+  if (it == kLightFacets.end()) return nullptr;
+  return MakeDisplayed(parent, name, lateType, it->second);
+}
+
 KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::string_view name,
                                            const Paths& geometries) {
   KRVStandInObject* annotated = Find(annotation);

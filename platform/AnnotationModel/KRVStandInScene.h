@@ -35,6 +35,10 @@
 //   constr. geometry "KRVTPSConstructedGeometry"    + KRVIMBXGeometry, KRVITPSGeometry
 //   view             "KRVTPSView"                   + KRVITPSView, KRVIMBXView
 //   capture          "KRVTPSCapture"                + KRVIMBXCapture
+//   light object     "KRVTPSLightTPS", "KRVTPSLightSet", "KRVTPSLightView", "KRVTPSLightCapture",
+//                    "KRVTPSLightCG", "KRVTPSSubNode", "KRVTPSLightAttribute"
+//                                                   + KRVITPSLightObject, and KRVITPSLight,
+//                                                   KRVITPSLightSet or KRVITPSLightView by type
 //   TTRS             "KRVTTRS"                      KRVITTRS only
 //   DMU validation   given class name               KRVIDMUPersistencySupportOwner
 //
@@ -77,6 +81,9 @@ class KRV_PLATFORM_API KRVStandInScene {
   // constructed geometries.
   KRVStandInObject* AddCapture(std::string_view set, std::string_view name,
                                const Paths& elements = {});
+  // A light object of one of the light late types; null for another type.
+  KRVStandInObject* AddLightObject(std::string_view parent, std::string_view name,
+                                   std::string_view lateType);
   KRVStandInObject* AddTTRS(std::string_view annotation, std::string_view name,
                             const Paths& geometries = {});
   KRVStandInObject* AddDMUValidation(std::string_view parent, std::string_view name,

@@ -67,6 +67,8 @@ class StandInModelTest : public ::testing::Test {
     s.AddAnnotation("Root/Part1/Set.2", "Text.1");
     s.AddView("Root/Part1/Set.1", "View.1",
               {"Root/Part1/Set.1/Flatness.1", "Root/Part1/Set.1/Dimension.1"});
+    s.AddLightObject("Root", "LightSet.1", "KRVTPSLightSet");
+    s.AddLightObject("Root/LightSet.1", "Light.1", "KRVTPSLightTPS");
   }
   void TearDown() override {
     _pScene.reset();
@@ -86,6 +88,7 @@ TEST_F(StandInModelTest, BuilderAddressesObjectsByPathAndLinksThemBothWays) {
   EXPECT_EQ(Find("Root/Part1/Set.9"), nullptr);
   EXPECT_EQ(_pScene->AddSet("Root/Nowhere", "Set.3"), nullptr);
   EXPECT_EQ(_pScene->AddSet("Root/Part1", "Set.1"), nullptr) << "names are unique per parent";
+  EXPECT_EQ(_pScene->AddLightObject("Root", "Light.2", "KRVTPSSet"), nullptr);
 
   KRVIMBXSet_var set1(Find("Root/Part1/Set.1"));
   ASSERT_TRUE(set1);
@@ -193,6 +196,14 @@ const KindCase kKinds[] = {
      .path = "Root/Part1/Set.1/View.1",
      .answers = {"KRVITPSView", "KRVIMBXView", "KRVIVisProperties", "KRVITPSComponent"},
      .lacks = {"KRVIMBXCapture", "KRVITPS"}},
+    {.name = "LightSet",
+     .path = "Root/LightSet.1",
+     .answers = {"KRVITPSLightObject", "KRVITPSLightSet", "KRVIVisProperties"},
+     .lacks = {"KRVITPSLight", "KRVIMBXSet"}},
+    {.name = "LightAnnotation",
+     .path = "Root/LightSet.1/Light.1",
+     .answers = {"KRVITPSLightObject", "KRVITPSLight"},
+     .lacks = {"KRVITPSLightSet", "KRVITPS"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, StandInKindTest, ::testing::ValuesIn(kKinds),
