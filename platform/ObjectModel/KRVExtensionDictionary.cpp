@@ -8,9 +8,11 @@
 
 namespace {
 using Key = std::pair<std::string, std::string>;
+using ByInterface = std::map<std::string, KRVExtensionDictionary::Entry, std::less<>>;
 
-std::map<Key, KRVExtensionDictionary::Entry, std::less<>>& Table() {
-  static std::map<Key, KRVExtensionDictionary::Entry, std::less<>> table;
+// Late type, then interface: a query looks both up without building a string.
+std::map<std::string, ByInterface, std::less<>>& Table() {
+  static std::map<std::string, ByInterface, std::less<>> table;
   return table;
 }
 
@@ -22,28 +24,33 @@ std::vector<Key>& Order() {
 }  // namespace
 
 void KRVExtensionDictionary::Add(const Entry& entry) {
-  Key key{entry._LateType, entry._Interface};
-  if (Table().emplace(key, entry).second) Order().push_back(key);
+  if (Table()[entry._LateType].emplace(entry._Interface, entry).second)
+    Order().push_back(Key{entry._LateType, entry._Interface});
 }
 
 void KRVExtensionDictionary::Remove(const std::string& lateType, const std::string& interfaceName,
                                     const KRVMetaObject* implementation) {
-  Key key{lateType, interfaceName};
-  auto it = Table().find(key);
-  if (it == Table().end() || it->second._pImplementation != implementation) return;
-  Table().erase(it);
-  std::erase(Order(), key);
+  auto type = Table().find(lateType);
+  if (type == Table().end()) return;
+  auto it = type->second.find(interfaceName);
+  if (it == type->second.end() || it->second._pImplementation != implementation) return;
+  type->second.erase(it);
+  if (type->second.empty()) Table().erase(type);
+  std::erase(Order(), Key{lateType, interfaceName});
 }
 
 const KRVExtensionDictionary::Entry* KRVExtensionDictionary::Find(std::string_view lateType,
                                                                   std::string_view interfaceName) {
-  auto it = Table().find(Key{std::string(lateType), std::string(interfaceName)});
-  return it == Table().end() ? nullptr : &it->second;
+  auto type = Table().find(lateType);
+  if (type == Table().end()) return nullptr;
+  auto it = type->second.find(interfaceName);
+  return it == type->second.end() ? nullptr : &it->second;
 }
 
 std::vector<KRVExtensionDictionary::Entry> KRVExtensionDictionary::Entries() {
   std::vector<Entry> entries;
-  for (const Key& key : Order()) entries.push_back(Table().at(key));
+  for (const auto& [lateType, interfaceName] : Order())
+    entries.push_back(Table().at(lateType).at(interfaceName));
   return entries;
 }
 

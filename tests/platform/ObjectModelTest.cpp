@@ -2,6 +2,7 @@
 
 #include "KRVBaseUnknown_WR.h"
 #include "KRVComponentRegistry.h"
+#include "KRVExtension.h"
 #include "KRVExtensionDictionary.h"
 #include "KRVPathElement.h"
 #include "KRVVar.h"
@@ -38,8 +39,9 @@ class PaintedTriangle : public KRVImplements<KRVITestShape, KRVITestColour> {
 };
 
 // A direct extension that gives squares a colour.
-class SquareColour : public KRVITestColour {
+class SquareColour : public KRVExtension<KRVITestColour> {
  public:
+  using KRVExtension<KRVITestColour>::KRVExtension;
   static const KRVMetaObject& MetaObject() {
     static const KRVMetaObject meta("SquareColour", KRVClassKind::TypeExtension,
                                     &KRVBaseUnknown::MetaObject(), {"TestSquare", "TestCube"},
@@ -47,9 +49,7 @@ class SquareColour : public KRVITestColour {
     return meta;
   }
   const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
-  explicit SquareColour(KRVBaseUnknown* object) : _pObject(object) {}
   int Colour() override { return 2; }
-  KRVBaseUnknown_var _pObject;
 };
 
 KRVBaseUnknown* CreateBOAKRVITestColourSquareColour(KRVBaseUnknown* object) {
@@ -95,6 +95,12 @@ TEST_F(ObjectModelTest, ExtensionsAnswerForEveryExtendedTypeUntilRemoved) {
     KRVVar<KRVITestColour> colour = square;
     ASSERT_TRUE(colour);
     EXPECT_EQ(colour->Colour(), 2);
+    // The extension stands for the square: same identity, and what it lacks is the square's.
+    EXPECT_TRUE(colour == square);
+    KRVVar<KRVITestShape> back = colour;
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Corners(), 4);
+    EXPECT_STREQ(KRVBaseUnknown_var(colour)->IsA(), "Square");
   }
   EXPECT_EQ(KRVExtensionDictionary::Find("TestSquare", "KRVITestColour"), nullptr);
   EXPECT_EQ(KRVExtensionDictionary::Find("TestCube", "KRVITestColour"), nullptr);
