@@ -59,6 +59,20 @@ HRESULT KRVBaseUnknown::QueryInterface(const KRVInterfaceId& iid, void** ppv) {
   return KRVExtensionDictionary::QueryExtension(this, iid, ppv);
 }
 
+HRESULT KRVBaseUnknown::QueryOwnOrForward(const KRVInterfaceId& iid, void** ppv,
+                                          KRVBaseUnknown* target) {
+  if (!ppv) return E_INVALIDARG;
+  *ppv = nullptr;
+  if (!(iid == Iid())) {
+    if (void* own = GetInterfacePointer(iid)) {
+      AddRef();
+      *ppv = own;
+      return S_OK;
+    }
+  }
+  return target ? target->QueryInterface(iid, ppv) : E_NOINTERFACE;
+}
+
 bool KRVBaseUnknown::IsEqual(KRVBaseUnknown* other) {
   if (!other) return false;
   return GetImpl() == other->GetImpl();

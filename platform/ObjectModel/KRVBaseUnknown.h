@@ -49,6 +49,9 @@ class KRV_PLATFORM_API KRVBaseUnknown {
   virtual ~KRVBaseUnknown();
   // The interfaces of the object's own base clause; null when it has not `iid`.
   virtual void* GetInterfacePointer(const KRVInterfaceId& iid);
+  // For objects that stand for another (ties, extensions): answers `iid` from this object's
+  // own base clause, except the base interface, and asks `target` for everything else.
+  HRESULT QueryOwnOrForward(const KRVInterfaceId& iid, void** ppv, KRVBaseUnknown* target);
 
  private:
   unsigned long _RefCount = 1;

@@ -24,16 +24,7 @@ class KRVExtension : public I {
   KRVExtension& operator=(const KRVExtension&) = delete;
 
   HRESULT QueryInterface(const KRVInterfaceId& iid, void** ppv) override {
-    if (!ppv) return E_INVALIDARG;
-    *ppv = nullptr;
-    if (!(iid == KRVBaseUnknown::Iid())) {
-      if (void* own = this->GetInterfacePointer(iid)) {
-        this->AddRef();
-        *ppv = own;
-        return S_OK;
-      }
-    }
-    return _pExtended ? _pExtended->QueryInterface(iid, ppv) : E_NOINTERFACE;
+    return this->QueryOwnOrForward(iid, ppv, _pExtended.get());
   }
   const char* GetLateType() const override {
     return _pExtended ? _pExtended->GetLateType() : KRVBaseUnknown::GetLateType();

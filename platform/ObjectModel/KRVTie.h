@@ -27,16 +27,7 @@ class KRVTie : public I {
   KRVTie& operator=(const KRVTie&) = delete;
 
   HRESULT QueryInterface(const KRVInterfaceId& iid, void** ppv) override {
-    if (!ppv) return E_INVALIDARG;
-    *ppv = nullptr;
-    if (!(iid == KRVBaseUnknown::Iid())) {
-      if (void* own = this->GetInterfacePointer(iid)) {
-        this->AddRef();
-        *ppv = own;
-        return S_OK;
-      }
-    }
-    return _pImpl ? _pImpl->QueryInterface(iid, ppv) : E_NOINTERFACE;
+    return this->QueryOwnOrForward(iid, ppv, _pImpl);
   }
   const KRVMetaObject& GetMetaObject() const override {
     return _pImpl ? _pImpl->GetMetaObject() : KRVBaseUnknown::MetaObject();
