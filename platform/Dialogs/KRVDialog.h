@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "KRVUnicodeString.h"
+#include "KRVVar.h"
+
+// Every piece of the dialog toolkit: windows (dialog boxes, notification boxes) and the
+// controls inside them. A piece has a name, a parent, host style bits, a title, a visibility
+// and a sensitivity, and children.
+//
+// Ownership: the reference a piece is created with belongs to its parent when it has one (the
+// parent releases its children when it dies), else to its creator. RequestDelayedDestruction
+// hands that reference to the frame's delayed destruction, taking the piece out of its parent.
+//
+// Notifications are what the user does to a piece (a button of a dialog box, a push button, a
+// line chosen in a list); subscribers run in subscription order. Send is how the stand-in user
+// acts.
+class KRV_PLATFORM_API KRVDialog : public KRVInterface<KRVDialog> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVDialog"}; }
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  enum class Notification { OK, Apply, Cancel, Close, Activate, Select, Modify };
+  using Callback = std::function<void(KRVDialog* sender, Notification notification)>;
+
+  KRVDialog(KRVDialog* parent, const char* name, unsigned int style = 0);
+
+  const std::string& GetName() const { return _Name; }
+  KRVDialog* GetFather() const { return _pParent; }
+  unsigned int GetStyle() const { return _Style; }
+  const std::vector<KRVVar<KRVDialog>>& GetChildren() const { return _Children; }
+  // The first piece of that name below this one, depth first; null when none.
+  KRVDialog* GetChildByName(const std::string& name) const;
+
+  void SetTitle(const KRVUnicodeString& title) { _Title = title; }
+  const KRVUnicodeString& GetTitle() const { return _Title; }
+  void SetShortHelp(const KRVUnicodeString& text) { _ShortHelp = text; }
+  const KRVUnicodeString& GetShortHelp() const { return _ShortHelp; }
+  void SetSensitivity(bool sensitive) { _Sensitive = sensitive; }
+  bool IsSensitive() const { return _Sensitive; }
+  // A window made visible is on screen (KRVDlgScreen) until hidden or destroyed.
+  virtual void SetVisibility(bool visible);
+  bool IsVisible() const { return _Visible; }
+  // True for the pieces that are windows of their own (dialog and notification boxes).
+  virtual bool IsWindow() const { return false; }
+
+  int AddAnalyseNotificationCB(Notification notification, Callback callback);
+  void RemoveAnalyseNotificationCB(int identifier);
+  // Runs the subscribers of `notification`; false when the piece has none.
+  bool Send(Notification notification);
+
+  // What the piece shows, for reports: its title and texts of its own (a label's text, a
+  // list's lines, an editor's value).
+  virtual std::vector<std::string> GetTexts() const;
+
+  // Hides the piece and hands its creation reference to the delayed destruction.
+  void RequestDelayedDestruction();
+
+ protected:
+  ~KRVDialog() override;
+
+ private:
+  void AddChild(KRVDialog* child);
+  void RemoveChild(KRVDialog* child);
+
+  std::string _Name;
+  KRVDialog* _pParent;  // the parent holds the reference, so this one does not
+  unsigned int _Style;
+  KRVUnicodeString _Title;
+  KRVUnicodeString _ShortHelp;
+  bool _Visible = false;
+  bool _Sensitive = true;
+  bool _DestructionRequested = false;
+  std::vector<KRVVar<KRVDialog>> _Children;
+  struct Subscription {
+    int _Identifier;
+    Notification _Notification;
+    Callback _Callback;
+  };
+  std::vector<Subscription> _Subscriptions;
+  int _NextSubscription = 1;
+};
+
+using KRVDialog_var = KRVVar<KRVDialog>;
+
+const char* KRVDialogNotificationName(KRVDialog::Notification notification);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "KRVDlgCheckButton.h"
+
+// A radio button: a check box whose click only ever checks it. The dialog that groups radio
+// buttons unchecks the others.
+class KRV_PLATFORM_API KRVDlgRadioButton : public KRVDlgCheckButton {
+ public:
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  KRVDlgRadioButton(KRVDialog* parent, const char* name, unsigned int style = 0)
+      : KRVDlgCheckButton(parent, name, style) {}
+  // The user's click: checks the button and sends Modify.
+  void Check();
+};

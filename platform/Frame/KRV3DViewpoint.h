@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "KRVExport.h"
+
+// A camera of a 3D viewer: where the eye is, where it looks, which way is up, the zoom and
+// the view angle (degrees). A plain value: copied, compared, held by a viewer or a capture.
+class KRV_PLATFORM_API KRV3DViewpoint {
+ public:
+  using Vector = std::array<double, 3>;
+
+  const Vector& GetOrigin() const { return _Origin; }
+  const Vector& GetSightDirection() const { return _Sight; }
+  const Vector& GetUpDirection() const { return _Up; }
+  double GetZoom() const { return _Zoom; }
+  double GetViewAngle() const { return _Angle; }
+
+  void SetOrigin(const Vector& origin) { _Origin = origin; }
+  // The directions are kept as given; a zero vector is refused and leaves the old one.
+  bool SetSightDirection(const Vector& sight);
+  bool SetUpDirection(const Vector& up);
+  // A zoom that is not positive is refused.
+  bool SetZoom(double zoom);
+  void SetViewAngle(double angle) { _Angle = angle; }
+  void CopyFrom(const KRV3DViewpoint& other) { *this = other; }
+
+  bool operator==(const KRV3DViewpoint& other) const = default;
+
+ private:
+  Vector _Origin{0.0, 0.0, 1000.0};
+  Vector _Sight{0.0, 0.0, -1.0};
+  Vector _Up{0.0, 1.0, 0.0};
+  double _Zoom = 1.0;
+  double _Angle = 30.0;
+};

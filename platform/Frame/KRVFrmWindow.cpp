@@ -1,0 +1,22 @@
+#include "KRVFrmWindow.h"
+
+#include "KRVJournal.h"
+
+const KRVMetaObject& KRVFrmWindow::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVFrmWindow", KRVBaseUnknown::MetaObject(), "KRVFrame");
+  return meta;
+}
+
+KRVFrmWindow::KRVFrmWindow(const char* name, KRVVizViewer* viewer, KRVFrmEditor* editor)
+    : _Name(name ? name : ""), _pViewer(viewer), _pEditor(editor) {}
+
+void KRVFrmWindow::SetAppliedClipping(KRVBaseUnknown* clipping) {
+  _pClipping = clipping;
+  KRVJournal::Record("SetClipping", _Name, clipping ? clipping->ClassName() : "none");
+}
+
+void KRVFrmWindow::SetAppliedFilter(KRVBaseUnknown* filter) {
+  _pFilter = filter;
+  KRVJournal::Record("SetFilter", _Name, filter ? filter->ClassName() : "none");
+}
