@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "KRVDlgScreen.h"
+#include "KRVFrmDelayedDestruction.h"
 #include "KRVJournal.h"
 
 const KRVMetaObject& KRVDialog::MetaObject() {
@@ -115,8 +116,6 @@ void KRVDialog::RequestDelayedDestruction() {
   if (_DestructionRequested) return;
   _DestructionRequested = true;
   SetVisibility(false);
-  KRVDialog_var keep(this);
   if (_pParent) _pParent->RemoveChild(this);  // its reference is now ours to hand over
-  KRVJournal::Record("DelayedDestruction", _Name);
-  Release();
+  KRVFrmDelayedDestruction::Request(this, _Name);
 }

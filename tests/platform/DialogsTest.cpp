@@ -9,6 +9,7 @@
 #include "KRVDlgNotify.h"
 #include "KRVDlgPushButton.h"
 #include "KRVDlgScreen.h"
+#include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmDialog.h"
 #include "KRVMsgCatalog.h"
 
@@ -17,6 +18,7 @@ namespace {
 class DialogsTest : public ::testing::Test {
  protected:
   void TearDown() override {
+    KRVFrmDelayedDestruction::Run();
     KRVApplicationFrame::Reset();
     KRVDlgScreen::ClearBlockedBoxes();
     KRVMsgCatalog::Clear();
@@ -38,9 +40,13 @@ TEST_F(DialogsTest, ParentOwnsItsControlsAndDelayedDestructionTakesTheBoxOut) {
   EXPECT_EQ(KRVDlgScreen::FindShown("Filter_Wnd"), dialog);
   EXPECT_EQ(KRVDlgScreen::FindShown("_ComboFilterChoice"), nullptr) << "controls are no windows";
 
+  KRVDialog_var watched(combo);
   dialog->RequestDelayedDestruction();
   EXPECT_EQ(KRVDlgScreen::FindShown("Filter_Wnd"), nullptr);
   EXPECT_TRUE(main->GetChildren().empty());
+  EXPECT_EQ(KRVFrmDelayedDestruction::PendingCount(), 1);
+  KRVFrmDelayedDestruction::Run();
+  EXPECT_EQ(watched->GetFather(), nullptr) << "the dialog died and let its controls go";
 }
 
 TEST_F(DialogsTest, SubscribersRunInOrderAndMayUnsubscribeWhileRunning) {
