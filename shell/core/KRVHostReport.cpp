@@ -1,0 +1,409 @@
+#include "KRVHostReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "KRV3DViewer.h"
+#include "KRVApplication.h"
+#include "KRVDialog.h"
+#include "KRVDlgScreen.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmLayout.h"
+#include "KRVHostJson.h"
+#include "KRVHostSession.h"
+#include "KRVJournal.h"
+#include "KRVStateCommand.h"
+#include "KRVSysLog.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+json Vector(const KRV3DViewpoint::Vector& v) {
+  return json::array({v[0], v[1], v[2]});
+}
+
+json Paths(const KRVHostSession& session, const KRVSO* set) {
+  json paths = json::array();
+  if (!set) return paths;
+  for (const KRVBaseUnknown_var& element : set->Elements())
+    paths.push_back(session.NameOf(element.get()));
+  return paths;
+}
+
+void Controls(const KRVDialog& dialog, json& controls) {
+  for (const KRVDialog_var& child : dialog.GetChildren()) {
+    controls.push_back({{"name", child->GetName()},
+                        {"kind", child->ClassName()},
+                        {"texts", child->GetTexts()},
+                        {"sensitive", child->IsSensitive()}});
+    Controls(*child, controls);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& KRVHostReporter::Parts() {
+  static const std::vector<std::string> parts = {
+      "report", "step",    "clock",   "frame",         "objects", "cso",         "hso",
+      "pso",    "command", "dialogs", "notifications", "window",  "diagnostics", "journal"};
+  return parts;
+}
+
+json KRVHostReporter::Snapshot(const std::string& label, const std::string& step) const {
+  json report;
+  report["report"] = label;
+  report["step"] = step;
+  report["clock"] = KRVApplication::Now();
+
+  const KRVFrmContext* context = KRVFrmContext::GetContext();
+  report["frame"] = {{"workbench", context ? context->GetWorkbenchName().Std() : ""},
+                     {"workshop", context ? context->GetWorkshopName().Std() : ""},
+                     {"editor", _Session.CurrentEditorName()}};
+
+  json objects = json::object();
+  for (const KRVStandInObject_var& object : _Session.Scene().Objects()) {
+    json entry = {{"kind", object->IsA()}};
+    if (object->HasFacet("KRVIVisProperties"))
+      entry["shown"] = object->ShowAttr() == 0 || object->ShowAttr() == 2;
+    if (object->HasFacet("KRVIMBXSetVisuForDisplay"))
+      entry["displayEnabled"] = object->DisplayEnabled();
+    objects[_Session.Scene().PathOf(object.get())] = std::move(entry);
+  }
+  report["objects"] = std::move(objects);
+
+  KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+  report["cso"] = Paths(_Session, editor ? editor->GetCSO() : nullptr);
+  report["hso"] = Paths(_Session, editor ? editor->GetHSO() : nullptr);
+  report["pso"] = Paths(_Session, editor ? editor->GetPSO() : nullptr);
+
+  KRVCommand* command = _Session.Commands().GetRunningCommand();
+  report["command"] = {{"running", command ? json(command->GetName().Std()) : json(nullptr)},
+                       {"waitingForPick", _Session.Commands().IsWaitingForPick()}};
+
+  json dialogs = json::array();
+  for (KRVDialog* dialog : KRVDlgScreen::Shown()) {
+    json controls = json::array();
+    Controls(*dialog, controls);
+    dialogs.push_back({{"name", dialog->GetName()},
+                       {"kind", dialog->ClassName()},
+                       {"title", dialog->GetTitle().Std()},
+                       {"texts", dialog->GetTexts()},
+                       {"controls", std::move(controls)}});
+  }
+  report["dialogs"] = std::move(dialogs);
+
+  json boxes = json::array();
+  const auto& blocked = KRVDlgScreen::BlockedBoxes();
+  for (size_t i = std::min(_BoxesMark, blocked.size()); i < blocked.size(); ++i)
+    boxes.push_back({{"name", blocked[i]._Name},
+                     {"title", blocked[i]._Title},
+                     {"text", blocked[i]._Text},
+                     {"answer", blocked[i]._Answer}});
+  report["notifications"] = std::move(boxes);
+
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  if (!window) {
+    report["window"] = nullptr;
+  } else {
+    json w = {{"name", window->GetName()}};
+    KRVVar<KRV3DViewer> viewer(window->GetViewer());
+    if (viewer) {
+      const KRV3DViewpoint& camera = viewer->GetMain3DViewpoint();
+      w["camera"] = {{"origin", Vector(camera.GetOrigin())},
+                     {"sight", Vector(camera.GetSightDirection())},
+                     {"up", Vector(camera.GetUpDirection())},
+                     {"zoom", camera.GetZoom()},
+                     {"angle", camera.GetViewAngle()}};
+      w["viewMode"] = viewer->GetViewMode();
+    } else {
+      w["camera"] = nullptr;
+      w["viewMode"] = nullptr;
+    }
+    int x = 0, y = 0;
+    if (window->GetViewer()) window->GetViewer()->GetMousePosition(x, y);
+    w["pointer"] = json::array({x, y});
+    KRVBaseUnknown* clipping = window->GetAppliedClipping();
+    KRVBaseUnknown* filter = window->GetAppliedFilter();
+    w["clipping"] = clipping ? json(_Session.NameOf(clipping)) : json(nullptr);
+    w["filter"] = filter ? json(_Session.NameOf(filter)) : json(nullptr);
+    report["window"] = std::move(w);
+  }
+
+  json diagnostics = json::array();
+  const auto& log = KRVSysLog::Entries();
+  for (size_t i = std::min(_DiagnosticsMark, log.size()); i < log.size(); ++i)
+    diagnostics.push_back({{"level", log[i]._Level == KRVSysLog::Level::Abend ? "abend" : "error"},
+                           {"message", log[i]._Message}});
+  report["diagnostics"] = std::move(diagnostics);
+
+  json journal = json::array();
+  const auto& entries = KRVJournal::Entries();
+  for (size_t i = std::min(_JournalMark, entries.size()); i < entries.size(); ++i)
+    journal.push_back({{"operation", entries[i]._Operation},
+                       {"object", entries[i]._Object},
+                       {"arguments", entries[i]._Arguments}});
+  report["journal"] = std::move(journal);
+  return report;
+}
+
+void KRVHostReporter::MarkReported() {
+  _JournalMark = KRVJournal::Entries().size();
+  _DiagnosticsMark = KRVSysLog::Entries().size();
+  _BoxesMark = KRVDlgScreen::BlockedBoxes().size();
+}
+
+namespace {
+
+std::string Number(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
+  return text;
+}
+
+std::string Triple(const json& v) {
+  if (!v.is_array() || v.size() != 3) return "?";
+  return "(" + Number(v[0].get<double>()) + ", " + Number(v[1].get<double>()) + ", " +
+         Number(v[2].get<double>()) + ")";
+}
+
+std::string OneLine(std::string text) {
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+std::string Pad(const std::string& text, size_t width) {
+  return text.size() >= width ? text + "  " : text + std::string(width - text.size(), ' ');
+}
+
+std::string Str(const json& value) {
+  return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
+
+std::string KRVHostReporter::RenderText(const json& r, int number) {
+  std::ostringstream out;
+  out << "== Report " << number;
+  if (!Str(r["report"]).empty()) out << " \"" << Str(r["report"]) << "\"";
+  out << " (step " << Str(r["step"]) << ", clock " << r["clock"].dump() << " ms)\n";
+
+  const json& frame = r["frame"];
+  out << "Frame: editor " << Str(frame["editor"]) << ", workbench \"" << Str(frame["workbench"])
+      << "\", workshop \"" << Str(frame["workshop"]) << "\"\n";
+
+  out << "Objects:\n";
+  size_t width = 0;
+  for (auto it = r["objects"].begin(); it != r["objects"].end(); ++it)
+    width = std::max(width, it.key().size());
+  for (auto it = r["objects"].begin(); it != r["objects"].end(); ++it) {
+    const json& o = it.value();
+    std::string state;
+    if (o.contains("displayEnabled"))
+      state += o["displayEnabled"].get<bool>() ? "display enabled" : "display disabled";
+    if (o.contains("shown")) {
+      if (!state.empty()) state += ", ";
+      state += o["shown"].get<bool>() ? "shown" : "hidden";
+    }
+    out << "  " << Pad(it.key(), width + 2) << Pad(Str(o["kind"]), 28) << state << "\n";
+  }
+
+  out << "Selection:\n";
+  for (const char* set : {"cso", "hso", "pso"}) {
+    std::string upper = set;
+    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+    out << "  " << upper << ": ";
+    if (r[set].empty()) out << "(empty)";
+    for (size_t i = 0; i < r[set].size(); ++i) out << (i ? ", " : "") << Str(r[set][i]);
+    out << "\n";
+  }
+
+  const json& command = r["command"];
+  out << "Command: ";
+  if (command["running"].is_null())
+    out << "none running\n";
+  else
+    out << Str(command["running"])
+        << (command["waitingForPick"].get<bool>() ? ", waiting for a pick\n" : ", running\n");
+
+  out << "Dialogs:";
+  if (r["dialogs"].empty()) out << " none";
+  out << "\n";
+  for (const json& d : r["dialogs"]) {
+    out << "  " << Str(d["name"]) << " (" << Str(d["kind"]) << ")";
+    if (!Str(d["title"]).empty()) out << " \"" << Str(d["title"]) << "\"";
+    out << "\n";
+    for (const json& c : d["controls"]) {
+      out << "    " << Str(c["name"]) << " (" << Str(c["kind"]) << ")";
+      for (const json& t : c["texts"]) out << " | " << OneLine(Str(t));
+      out << "\n";
+    }
+  }
+  out << "Notifications:";
+  if (r["notifications"].empty()) out << " none";
+  out << "\n";
+  for (const json& n : r["notifications"])
+    out << "  " << Str(n["name"]) << " \"" << Str(n["title"]) << "\": " << OneLine(Str(n["text"]))
+        << " -> " << Str(n["answer"]) << "\n";
+
+  const json& w = r["window"];
+  out << "Window: ";
+  if (w.is_null()) {
+    out << "none\n";
+  } else {
+    out << Str(w["name"]);
+    if (!w["camera"].is_null()) {
+      const json& c = w["camera"];
+      out << ": camera at " << Triple(c["origin"]) << " looking " << Triple(c["sight"]) << " up "
+          << Triple(c["up"]) << ", zoom " << Number(c["zoom"].get<double>()) << ", angle "
+          << Number(c["angle"].get<double>());
+      char mode[24];
+      std::snprintf(mode, sizeof mode, "0x%X", w["viewMode"].get<unsigned int>());
+      out << "; view mode " << mode;
+    }
+    out << "; clipping " << (w["clipping"].is_null() ? "none" : Str(w["clipping"]));
+    out << "; filter " << (w["filter"].is_null() ? "none" : Str(w["filter"]));
+    out << "; pointer (" << w["pointer"][0].dump() << ", " << w["pointer"][1].dump() << ")\n";
+  }
+
+  out << "Diagnostics:";
+  if (r["diagnostics"].empty()) out << " none";
+  out << "\n";
+  for (const json& d : r["diagnostics"])
+    out << "  [" << Str(d["level"]) << "] " << OneLine(Str(d["message"])) << "\n";
+
+  out << "Journal: " << r["journal"].size() << " call" << (r["journal"].size() == 1 ? "" : "s")
+      << "\n";
+  for (const json& e : r["journal"]) {
+    out << "  " << Pad(Str(e["operation"]), 22) << Str(e["object"]);
+    if (!Str(e["arguments"]).empty()) out << "  " << Str(e["arguments"]);
+    out << "\n";
+  }
+  // No line ends in blanks (a name without a state is padded for the column that follows).
+  std::string text = out.str(), trimmed;
+  for (size_t from = 0; from < text.size();) {
+    size_t end = text.find('\n', from);
+    if (end == std::string::npos) end = text.size();
+    size_t last = text.find_last_not_of(' ', end == from ? from : end - 1);
+    trimmed += text.substr(from, last == std::string::npos || last < from ? 0 : last + 1 - from);
+    trimmed += '\n';
+    from = end + 1;
+  }
+  return trimmed;
+}
+
+namespace {
+
+std::string Child(const std::string& where, const std::string& key) {
+  bool plain = !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+  });
+  if (plain) return where.empty() ? key : where + "." + key;
+  return where + "[" + json(key).dump() + "]";
+}
+
+std::string Item(const std::string& where, size_t index) {
+  return where + "[" + std::to_string(index) + "]";
+}
+
+std::string Show(const json& value) {
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
+  if (text.size() > 400) text = text.substr(0, 397) + "...";
+  return text;
+}
+
+bool Scalar(const json& expected, const json& actual) {
+  if (expected.is_number() && actual.is_number()) {
+    const double e = expected.get<double>(), a = actual.get<double>();
+    return std::fabs(e - a) <= 1e-9 * std::max({1.0, std::fabs(e), std::fabs(a)});
+  }
+  return expected == actual;
+}
+
+// True when `expected` matches `actual`, without recording why not.
+bool Matches(const json& expected, const json& actual) {
+  std::vector<KRVHostMismatch> ignored;
+  return KRVHostMatch(expected, actual, "", ignored);
+}
+
+}  // namespace
+
+bool KRVHostMatch(const json& expected, const json& actual, const std::string& where,
+                  std::vector<KRVHostMismatch>& mismatches) {
+  const size_t before = mismatches.size();
+  auto differ = [&](std::string expectedText) {
+    mismatches.push_back(
+        {where.empty() ? "(report)" : where, std::move(expectedText), Show(actual)});
+  };
+  if (expected.is_object() && expected.size() == 1 &&
+      (expected.contains("$includes") || expected.contains("$excludes") ||
+       expected.contains("$length"))) {
+    if (!actual.is_array()) {
+      differ("an array, " + Show(expected));
+      return false;
+    }
+    if (expected.contains("$length")) {
+      if (!Scalar(expected["$length"], json(actual.size())))
+        mismatches.push_back({where, "length " + Show(expected["$length"]),
+                              "length " + std::to_string(actual.size()) + ": " + Show(actual)});
+    } else if (expected.contains("$includes")) {
+      const json& wanted = expected["$includes"];
+      size_t from = 0;
+      for (size_t i = 0; wanted.is_array() && i < wanted.size(); ++i) {
+        size_t found = from;
+        while (found < actual.size() && !Matches(wanted[i], actual[found])) ++found;
+        if (found == actual.size()) {
+          mismatches.push_back({where,
+                                "to include " + Show(wanted[i]) +
+                                    (i ? " after " + Show(wanted[i - 1]) : std::string()),
+                                Show(actual)});
+          break;
+        }
+        from = found + 1;
+      }
+      if (!wanted.is_array()) differ("\"$includes\" to hold an array");
+    } else {
+      const json& unwanted = expected["$excludes"];
+      for (size_t i = 0; unwanted.is_array() && i < unwanted.size(); ++i)
+        for (size_t j = 0; j < actual.size(); ++j)
+          if (Matches(unwanted[i], actual[j]))
+            mismatches.push_back(
+                {Item(where, j), "nothing like " + Show(unwanted[i]), Show(actual[j])});
+      if (!unwanted.is_array()) differ("\"$excludes\" to hold an array");
+    }
+  } else if (expected.is_object()) {
+    if (!actual.is_object()) {
+      differ(Show(expected));
+      return false;
+    }
+    for (auto it = expected.begin(); it != expected.end(); ++it) {
+      const std::string at = Child(where, it.key());
+      if (!actual.contains(it.key())) {
+        std::string keys;
+        size_t shown = 0;
+        for (auto a = actual.begin(); a != actual.end() && shown < 12; ++a, ++shown)
+          keys += (keys.empty() ? "" : ", ") + a.key();
+        if (actual.size() > shown) keys += ", ...";
+        mismatches.push_back({at, Show(it.value()),
+                              "nothing: the report has no such entry here (it has: " +
+                                  (keys.empty() ? std::string("nothing") : keys) + ")"});
+        continue;
+      }
+      KRVHostMatch(it.value(), actual[it.key()], at, mismatches);
+    }
+  } else if (expected.is_array()) {
+    if (!actual.is_array() || actual.size() != expected.size()) {
+      differ(Show(expected));
+      return false;
+    }
+    for (size_t i = 0; i < expected.size(); ++i)
+      KRVHostMatch(expected[i], actual[i], Item(where, i), mismatches);
+  } else if (!Scalar(expected, actual)) {
+    differ(Show(expected));
+  }
+  return mismatches.size() == before;
+}

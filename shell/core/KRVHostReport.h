@@ -1,0 +1,66 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+class KRVHostSession;
+
+// Reports what the designer would see, as one JSON document with stable keys:
+//
+//   report        the label of the report step
+//   step          the JSON pointer of the step in its file
+//   clock         the application clock, in milliseconds
+//   frame         {workbench, workshop, editor}
+//   objects       {path: {kind, shown?, displayEnabled?}} for every object of the model;
+//                 "shown" for objects with visual properties, "displayEnabled" for sets
+//   cso, hso, pso the selection, highlight and preselection sets as path strings, in order
+//   command       {running: class name or null, waitingForPick}
+//   dialogs       the dialog boxes on screen: [{name, kind, title, texts, controls}]
+//   notifications the blocking boxes shown since the previous report: [{name, title, text,
+//                 answer}]
+//   window        the current window: {name, camera {origin, sight, up, zoom, angle},
+//                 viewMode, clipping, filter, pointer}, or null
+//   diagnostics   what the library logged since the previous report: [{level, message}]
+//   journal       the host-service calls since the previous report: [{operation, object,
+//                 arguments}]
+//
+// "Since the previous report" means since the last report step; an expect step looks at the
+// same report without moving that mark.
+class KRVHostReporter {
+ public:
+  explicit KRVHostReporter(const KRVHostSession& session) : _Session(session) {}
+
+  nlohmann::json Snapshot(const std::string& label, const std::string& step) const;
+  // A report step was written: the journal, diagnostics and notifications start again.
+  void MarkReported();
+
+  // The top-level keys above.
+  static const std::vector<std::string>& Parts();
+  // The readable form of a report.
+  static std::string RenderText(const nlohmann::json& report, int number);
+
+ private:
+  const KRVHostSession& _Session;
+  size_t _JournalMark = 0;
+  size_t _DiagnosticsMark = 0;
+  size_t _BoxesMark = 0;
+};
+
+// One difference between an expected and an actual part of a report.
+struct KRVHostMismatch {
+  std::string _Where;  // objects["Root/Part1/Set.1"].displayEnabled
+  std::string _Expected;
+  std::string _Actual;
+};
+
+// Compares `expected` with `actual`, part by part: an object matches when each of its keys
+// matches the actual value of that key (the actual object may hold more); an array matches an
+// array of the same length element by element; a scalar matches an equal scalar (numbers
+// within 1e-9). Two forms compare an array loosely:
+//   {"$includes": [a, b]}  a and b match elements of the array, in this order
+//   {"$excludes": [a, b]}  no element matches a or b
+//   {"$length": n}         the array has n elements
+// Each difference found is appended to `mismatches`; true when there is none.
+bool KRVHostMatch(const nlohmann::json& expected, const nlohmann::json& actual,
+                  const std::string& where, std::vector<KRVHostMismatch>& mismatches);

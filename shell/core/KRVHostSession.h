@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "KRV3DViewer.h"
+#include "KRVCommandHeader.h"
+#include "KRVFrmCommandSession.h"
+#include "KRVFrmLayout.h"
+#include "KRVHostError.h"
+#include "KRVHostScene.h"
+#include "KRVLibraryLoader.h"
+#include "KRVStandInScene.h"
+
+// A running host built from a scene: the platform state the scene sets (host modes,
+// environment, settings, catalogs, frame context), the library loaded the way the host loads
+// it, the model built through the scene builder, the editors with their windows and viewers,
+// the command headers and the command session.
+//
+// The platform keeps its state in process-wide objects, so one session lives at a time. Its
+// destructor ends the running command, runs the delayed destructions, destroys every host
+// object it made, closes the library and puts the platform back to its initial state, so
+// that the live-object count is what it was before the session.
+class KRVHostSession {
+ public:
+  KRVHostSession() = default;
+  ~KRVHostSession();
+  KRVHostSession(const KRVHostSession&) = delete;
+  KRVHostSession& operator=(const KRVHostSession&) = delete;
+
+  // Builds the session. An error points into the scene file: a name taken twice, a path
+  // that names nothing, a facet or a command class that does not exist. `libraryPath` empty
+  // runs without the library (for tests of the shell itself).
+  bool Build(const KRVHostScene& scene, const std::string& libraryPath, KRVHostError& error);
+
+  KRVStandInScene& Scene() const { return *_pScene; }
+  KRVFrmCommandSession& Commands() const { return *_pCommands; }
+
+  // A new path for `path`, or null when it names nothing.
+  KRVPathElement_var MakePath(const std::string& path) const;
+  // Why `path` names nothing, in words ("no "X" under "Root/Part1" (it holds: A, B)").
+  std::string DescribeMissing(const std::string& path) const;
+  // The scene path of an object, else the names of a path's elements joined with "/", else
+  // the object's class name.
+  std::string NameOf(KRVBaseUnknown* object) const;
+
+  // Editors by name; the first of the scene is current after Build.
+  bool HasEditor(const std::string& name) const;
+  // Makes the editor and its window current.
+  bool SwitchEditor(const std::string& name);
+  const std::string& CurrentEditorName() const { return _CurrentEditor; }
+  std::vector<std::string> EditorNames() const;
+  KRVCommandHeader* FindHeader(const std::string& name) const;
+  std::vector<std::string> HeaderNames() const;
+
+  // Puts the platform's process-wide state back to what it is at start.
+  static void ResetPlatform();
+
+ private:
+  struct Editor {
+    std::string _Name;
+    KRVFrmEditor_var _pEditor;
+    KRVVar<KRV3DViewer> _pViewer;
+    KRVFrmWindow_var _pWindow;
+  };
+
+  bool BuildNode(const KRVHostNode& node, const std::string& parent, KRVHostError& error);
+  bool LinkNode(const KRVHostNode& node, KRVHostError& error);
+  bool Fail(KRVHostError& error, const std::string& pointer, const std::string& message) const;
+  // A reference of a view's or a capture's element: a name in the same set or a path.
+  std::string Resolve(const KRVHostNode& holder, const std::string& reference) const;
+
+  std::shared_ptr<const KRVHostDocument> _pDocument;
+  std::string _File;
+  KRVLibraryLoader _Loader;
+  std::unique_ptr<KRVFrmCommandSession> _pCommands;
+  std::unique_ptr<KRVStandInScene> _pScene;
+  std::vector<Editor> _Editors;
+  std::string _CurrentEditor;
+  KRVFrmLayout_var _pLayout;
+  std::vector<std::pair<std::string, KRVCommandHeader_var>> _Headers;
+};
