@@ -118,6 +118,17 @@ HRESULT KRVFrmCommandSession::CancelCommand() {
   return S_OK;
 }
 
+HRESULT KRVFrmCommandSession::EndInteraction() {
+  if (_InTransaction) return E_UNEXPECTED;
+  if (_pCommand) {
+    KRVStateCommand* stateCommand = RunningStateCommand();
+    if ((stateCommand && stateCommand->IsEnded()) || _pCommand->IsDestructionRequested())
+      Finish("CommandEnded");
+  }
+  KRVFrmDelayedDestruction::Run();
+  return S_OK;
+}
+
 bool KRVFrmCommandSession::IsWaitingForPick() const {
   KRVStateCommand* command = RunningStateCommand();
   return command && !command->GetWaitingAgents().empty();

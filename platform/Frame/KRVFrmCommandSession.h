@@ -61,6 +61,10 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
   HRESULT Pick(KRVPathElement* path);
   // Cancels the running command (KRVCommand::Cancel). S_FALSE when none runs.
   HRESULT CancelCommand();
+  // The end of a user interaction that did not go through the session (a button of a dialog
+  // box, a time-out): a command that asked for its destruction or reached its end meanwhile
+  // has ended ("CommandEnded"); then the delayed destructions run.
+  HRESULT EndInteraction();
 
   // The running command and the header that started it (null when started by name), or
   // null; borrowed.

@@ -120,6 +120,7 @@ class KRVHostSaxBuilder {
     }
     Mark(pointer);
     frame._Key = std::move(key);
+    frame._AfterKey = true;
     return true;
   }
 
@@ -143,13 +144,15 @@ class KRVHostSaxBuilder {
     json* _pValue;
     std::string _Pointer;
     std::string _Key;
+    bool _AfterKey = false;  // a key was read and its value not yet
   };
 
   // The pointer of the value that comes next.
   std::string CurrentPointer() const {
     if (_Stack.empty()) return "";
     const Frame& frame = _Stack.back();
-    if (frame._pValue->is_object()) return KRVHostPointer(frame._Pointer, frame._Key);
+    if (frame._pValue->is_object())
+      return frame._AfterKey ? KRVHostPointer(frame._Pointer, frame._Key) : frame._Pointer;
     return KRVHostPointer(frame._Pointer, frame._pValue->size());
   }
 
@@ -169,7 +172,10 @@ class KRVHostSaxBuilder {
       return &_Document._Root;
     }
     Frame& frame = _Stack.back();
-    if (frame._pValue->is_object()) return &((*frame._pValue)[frame._Key] = std::move(value));
+    if (frame._pValue->is_object()) {
+      frame._AfterKey = false;
+      return &((*frame._pValue)[frame._Key] = std::move(value));
+    }
     frame._pValue->push_back(std::move(value));
     return &frame._pValue->back();
   }

@@ -46,6 +46,8 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
 
   std::string command = args.empty() ? "demo" : args[0];
+  if (command != "demo" && command != "run")
+    return Usage(err, "unknown command \"" + command + "\"");
   std::string scenePath, scriptPath;
   bool haveScript = false;
   for (size_t i = args.empty() ? 0 : 1; i < args.size(); ++i) {
@@ -69,7 +71,6 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
 
   if (command == "demo")
     return KRVHostRunText(KRVHostDemoScene(), "<built-in demo>", nullptr, "", options, out, err);
-  if (command != "run") return Usage(err, "unknown command \"" + command + "\"");
   if (scenePath.empty()) return Usage(err, "run needs a scene file");
 
   KRVHostError error;

@@ -12,7 +12,6 @@
 #include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
 #include "KRVFrmContext.h"
-#include "KRVFrmDelayedDestruction.h"
 #include "KRVHostReport.h"
 #include "KRVHostSceneReader.h"
 #include "KRVHostSession.h"
@@ -94,8 +93,9 @@ class Player {
   int Play(KRVHostError& error) {
     for (const KRVHostStep& step : _Script._Steps) {
       if (!Do(step, error)) return KRVHostExitBadInput;
-      // The end of the user's interaction: the host destroys what was handed to it.
-      KRVFrmDelayedDestruction::Run();
+      // The end of the user's interaction: a command that finished meanwhile (from a dialog
+      // button, a time-out) has ended, and what was handed to the delayed destruction goes.
+      _Session.Commands().EndInteraction();
     }
     if (!_Options._Json) {
       _Out << "Played " << _Script._Steps.size() << " step"

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "KRV3DViewer.h"
+#include "KRVApplication.h"
+#include "KRVApplicationFrame.h"
+#include "KRVCommand.h"
+#include "KRVCommandDictionary.h"
+#include "KRVDlgCombo.h"
+#include "KRVDlgLabel.h"
+#include "KRVDlgNotify.h"
+#include "KRVDlgPushButton.h"
+#include "KRVEnvironment.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmDialog.h"
+#include "KRVFrmLayout.h"
+#include "KRVHostReport.h"
+#include "KRVHostRunner.h"
+#include "KRVSettingRepository.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// A command of these tests: it opens a dialog box whose title tells what the host gave it
+// (an environment variable, a setting, the workbench, the pointer), counts the chosen line
+// into a blocking box, marks a label when its 800 ms time-out fires and ends on OK.
+class ProbeCmd : public KRVCommand {
+ public:
+  ProbeCmd() : KRVCommand("ShellProbeCmd") {}
+  static KRVBaseUnknown* Create(void*) { return new ProbeCmd; }
+
+  KRVStatusChangeRC Activate(KRVCommand*, KRVNotification*) override {
+    std::string env = "unset";
+    KRVGetEnvValue("PROBE", env);
+    int level = -1;
+    if (KRVSettingRepository* repository = KRVSettingRepository::GetRepository("ProbeRepo"))
+      repository->ReadSetting("Level", level);
+    int x = -1, y = -1;
+    KRVFrmWindow* window = KRVFrmLayout::GetCurrentLayout()->GetCurrentWindow();
+    window->GetViewer()->GetMousePosition(x, y);
+    KRVDialog* main = KRVApplicationFrame::GetFrame()->GetMainWindow();
+    _pDialog = new KRVFrmDialog(main, "Probe");
+    _pDialog->SetTitle(env + "|" + std::to_string(level) + "|" +
+                       KRVFrmContext::GetContext()->GetWorkbenchName().Std() + "|" +
+                       std::to_string(x) + "," + std::to_string(y));
+    auto* list = new KRVDlgCombo(_pDialog, "Choice");
+    list->SetLines({"All", "None", "By type"});
+    _pStatus = new KRVDlgLabel(_pDialog, "Status");
+    _pStatus->SetText("waiting");
+    auto* count = new KRVDlgPushButton(_pDialog, "Count");
+    count->AddAnalyseNotificationCB(
+        KRVDialog::Notification::Activate, [list, main](KRVDialog*, KRVDialog::Notification) {
+          auto* box = new KRVDlgNotify(main, "Notif");
+          box->DisplayBlocked("line " + std::to_string(list->GetSelect()), "Information");
+          box->RequestDelayedDestruction();
+        });
+    _pDialog->AddAnalyseNotificationCB(KRVDialog::Notification::OK,
+                                       [this](KRVDialog*, KRVDialog::Notification) { Close(); });
+    KRVApplication::MainApplication()->AddTimeOut(800, this, this, &ProbeCmd::OnTimeOut);
+    _pDialog->SetVisibility(true);
+    return KRVStatusChangeRCCompleted;
+  }
+
+  static void OnTimeOut(KRVBaseUnknown* client, void*) {
+    static_cast<ProbeCmd*>(client)->_pStatus->SetText("tick");
+  }
+
+ protected:
+  ~ProbeCmd() override {
+    if (_pDialog) _pDialog->RequestDelayedDestruction();
+    KRVApplication::MainApplication()->RemoveTimeOut(800, this);
+  }
+
+ private:
+  void Close() {
+    _pDialog->RequestDelayedDestruction();
+    _pDialog = nullptr;
+    RequestDelayedDestruction();
+  }
+
+  KRVDialog* _pDialog = nullptr;
+  KRVDlgLabel* _pStatus = nullptr;
+};
+
+const KRVCommandRegistration g_ProbeRegistration("ShellProbeCmd", &ProbeCmd::Create);
+
+// A part with two sets; enough to address objects and to toggle them.
+const char kScene[] = R"({
+  "editors": [{"name": "E1", "uiActive": "Root/Part1"}, {"name": "E2"}],
+  "headers": [{"name": "Enable", "command": "KRVDfuEnableDisableDisplayCmd", "argument": true}],
+  "model": [{"name": "Root", "kind": "product", "children": [
+    {"name": "Part1", "kind": "part", "children": [
+      {"name": "Set.1", "kind": "set", "children": [
+        {"name": "Flatness.1", "kind": "tolerance", "zone": 0.1},
+        {"name": "View.1", "kind": "view", "elements": ["Flatness.1"]}]},
+      {"name": "Set.2", "kind": "set", "displayEnabled": false}]}]}]
+})";
+
+std::string ReadText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class PlayTest : public ::testing::Test {
+ protected:
+  void TearDown() override { EXPECT_EQ(KRVLiveObjectCount(), _Baseline); }
+
+  int Run(const std::string& scene, const std::string& script, bool json = false) {
+    std::ostringstream out, err;
+    KRVHostRunOptions options;
+    options._Json = json;
+    options._LibraryPath = KRV_DFC_LIBRARY;
+    int status = KRVHostRunText(scene, "scene.json", &script, "script.json", options, out, err);
+    _Out = out.str();
+    _Err = err.str();
+    return status;
+  }
+  int RunScene(const std::string& scene, const std::string& file = "scene.json") {
+    std::ostringstream out, err;
+    KRVHostRunOptions options;
+    options._LibraryPath = KRV_DFC_LIBRARY;
+    int status = KRVHostRunText(scene, file, nullptr, "", options, out, err);
+    _Out = out.str();
+    _Err = err.str();
+    return status;
+  }
+
+  long _Baseline = KRVLiveObjectCount();
+  std::string _Out, _Err;
+};
+
+// Every example scene holds its own expectations, and leaves no host object behind.
+class ExamplesPlay : public PlayTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ExamplesPlay, HoldTheirExpectations) {
+  const std::string file = GetParam();
+  std::string text = file == "<built-in demo>"
+                         ? std::string(KRVHostDemoScene())
+                         : ReadText(std::filesystem::path(KRV_EXAMPLES_DIR) / file);
+  ASSERT_FALSE(text.empty()) << file;
+  EXPECT_EQ(RunScene(text, file), KRVHostExitSuccess) << _Err;
+  EXPECT_EQ(_Err, "");
+  EXPECT_NE(_Out.find(", 0 failed."), std::string::npos) << _Out;
+}
+
+std::vector<std::string> ExampleScenes() {
+  std::vector<std::string> files = {"<built-in demo>"};
+  for (const auto& entry : std::filesystem::directory_iterator(KRV_EXAMPLES_DIR)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.path().extension() == ".json" && name.find(".script.") == std::string::npos)
+      files.push_back(name);
+  }
+  std::sort(files.begin() + 1, files.end());
+  return files;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shell, ExamplesPlay, ::testing::ValuesIn(ExampleScenes()),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : info.param)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
+
+struct PlayErrorCase {
+  const char* _Name;
+  const char* _Scene = nullptr;  // null: kScene
+  const char* _Script;           // the script, replacing the scene's
+  const char* _Where;            // "file:line:column: at pointer: " in the message
+  const char* _Fragment;
+  bool _BeforeAnyStep = false;  // no report came out
+};
+
+void PrintTo(const PlayErrorCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class PlayErrors : public PlayTest, public ::testing::WithParamInterface<PlayErrorCase> {};
+
+TEST_P(PlayErrors, StopWithOneClearErrorAndStatusTwo) {
+  const PlayErrorCase& c = GetParam();
+  EXPECT_EQ(Run(c._Scene ? c._Scene : kScene, c._Script), KRVHostExitBadInput);
+  EXPECT_EQ(_Err.rfind("krvhost: ", 0), 0u) << _Err;
+  EXPECT_NE(_Err.find(c._Where), std::string::npos) << _Err;
+  EXPECT_NE(_Err.find(c._Fragment), std::string::npos) << _Err;
+  EXPECT_EQ(std::count(_Err.begin(), _Err.end(), '\n'), 1) << "one error: " << _Err;
+  if (c._BeforeAnyStep) {
+    EXPECT_EQ(_Out, "") << "a step ran before the error was found";
+  }
+}
+
+const PlayErrorCase kPlayErrors[] = {
+    {._Name = "ViewElementNamesNothing",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "children": [
+          {"name": "Flatness.1", "kind": "tolerance", "zone": 0.1},
+          {"name": "View.1", "kind": "view", "elements": ["Flatness.1", "Flatness.2"]}]}]}]})",
+     ._Script = R"({"script": [{"report": ""}]})",
+     ._Where = "scene.json:4:84: at /model/0/children/0/children/1/elements/1: ",
+     ._Fragment = "no \"Flatness.2\" under \"Root/Set.1\" (it holds: Flatness.1, View.1)",
+     ._BeforeAnyStep = true},
+    {._Name = "NameTakenTwice",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "P", "kind": "part"}, {"name": "P", "kind": "part"}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/1/name: ",
+     ._Fragment = "the name \"P\" is taken under \"Root\"",
+     ._BeforeAnyStep = true},
+    {._Name = "UnknownFacet",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "object", "lateType": "KRVFolder",
+        "facets": ["KRVIPrtPart", "KRVINoSuchThing"]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/facets/1: ",
+     ._Fragment = "no facet \"KRVINoSuchThing\" exists",
+     ._BeforeAnyStep = true},
+    {._Name = "UIActivePathNamesNothing",
+     ._Scene = R"({"editors": [{"name": "E", "uiActive": "Nowhere/Part1"}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /editors/0/uiActive: ",
+     ._Fragment = "no root \"Nowhere\" (roots: none)",
+     ._BeforeAnyStep = true},
+    {._Name = "HeaderOfAnUnknownCommand",
+     ._Scene = R"({"headers": [{"name": "H", "command": "KRVNoSuchCmd"}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /headers/0/command: ",
+     ._Fragment = "no command class \"KRVNoSuchCmd\" is registered",
+     ._BeforeAnyStep = true},
+    {._Name = "ActiveViewThatIsNoView",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "activeView": "Flatness.1", "children": [
+          {"name": "Flatness.1", "kind": "tolerance", "zone": 0.1}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/activeView: ",
+     ._Fragment = "\"Root/Set.1/Flatness.1\" is not a view",
+     ._BeforeAnyStep = true},
+    {._Name = "SelectedPathNamesNothing",
+     ._Script = R"({"script": [{"report": "before"},
+                               {"select": ["Root/Part1", "Root/Part1/Set.3"]}]})",
+     ._Where = "script.json:2:75: at /script/1/select/1: ",
+     ._Fragment = "no \"Set.3\" under \"Root/Part1\" (it holds: Set.1, Set.2)",
+     ._BeforeAnyStep = true},
+    {._Name = "UnknownHeader",
+     ._Script = R"({"script": [{"report": "before"}, {"click": "Disable"}]})",
+     ._Where = "at /script/1/click: ",
+     ._Fragment = "no command header \"Disable\" in the scene (headers: Enable)",
+     ._BeforeAnyStep = true},
+    {._Name = "UnknownCommandClass",
+     ._Script = R"({"script": [{"report": "before"}, {"start": "KRVDfuNoSuchCmd"}]})",
+     ._Where = "at /script/1/start: ",
+     ._Fragment = "no command class \"KRVDfuNoSuchCmd\" is registered (registered: ",
+     ._BeforeAnyStep = true},
+    {._Name = "UnknownEditor",
+     ._Script = R"({"script": [{"report": "before"}, {"editor": "E3"}]})",
+     ._Where = "at /script/1/editor: ",
+     ._Fragment = "no editor \"E3\" in the scene (editors: E1, E2)",
+     ._BeforeAnyStep = true},
+    {._Name = "UnknownReportPart",
+     ._Script = R"({"script": [{"report": "before"}, {"expect": {"selection": []}}]})",
+     ._Where = "at /script/1/expect/selection: ",
+     ._Fragment = "unknown report part \"selection\" (parts: report, step,",
+     ._BeforeAnyStep = true},
+    {._Name = "PickWhileNoCommandRuns",
+     ._Script = R"({"script": [{"pick": "Root/Part1/Set.1"}]})",
+     ._Where = "at /script/0/pick: ",
+     ._Fragment = "no command runs, so nothing waits for a pick"},
+    {._Name = "PressOnADialogNotShown",
+     ._Script = R"({"script": [{"press": "OK", "dialog": "Filter_Wnd"}]})",
+     ._Where = "at /script/0/dialog: ",
+     ._Fragment = "no dialog \"Filter_Wnd\" is shown (shown: none)"},
+    {._Name = "PressOfAButtonTheDialogLacks",
+     ._Script = R"({"script": [{"start": "ShellProbeCmd"}, {"press": "Help", "dialog": "Probe"}]})",
+     ._Where = "at /script/1/press: ",
+     ._Fragment = "the dialog \"Probe\" has no button \"Help\""},
+    {._Name = "PressOfALabel",
+     ._Script =
+         R"({"script": [{"start": "ShellProbeCmd"}, {"press": "Status", "dialog": "Probe"}]})",
+     ._Where = "at /script/1/press: ",
+     ._Fragment = "\"Status\" is a KRVDlgLabel, not a button"},
+    {._Name = "ChooseALineTheListLacks",
+     ._Script = R"({"script": [{"start": "ShellProbeCmd"},
+                               {"choose": "By view", "dialog": "Probe", "list": "Choice"}]})",
+     ._Where = "at /script/1/choose: ",
+     ._Fragment = "no such line (lines: All, None, By type)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shell, PlayErrors, ::testing::ValuesIn(kPlayErrors),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
+TEST_F(PlayTest, AFailedExpectationShowsExpectedAndActualAndTheScriptGoesOn) {
+  EXPECT_EQ(Run(kScene, R"({"script": [
+      {"expect": {"objects": {"Root/Part1/Set.2": {"displayEnabled": true}}}},
+      {"report": "after"}]})"),
+            KRVHostExitExpectationFailed);
+  EXPECT_NE(_Err.find("script.json:2:15: at /script/0/expect: expectation failed"),
+            std::string::npos)
+      << _Err;
+  EXPECT_NE(_Err.find("objects[\"Root/Part1/Set.2\"].displayEnabled\n    expected: true\n"
+                      "    actual:   false"),
+            std::string::npos)
+      << _Err;
+  EXPECT_NE(_Out.find("== Report 1 \"after\""), std::string::npos) << "later steps still run";
+  EXPECT_NE(_Out.find("1 expectation, 1 failed."), std::string::npos);
+}
+
+TEST_F(PlayTest, JsonReportsAreOneDocumentPerLineWithEveryPart) {
+  ASSERT_EQ(Run(kScene, R"({"script": [{"select": "Root/Part1/Set.2"}, {"click": "Enable"},
+                                       {"report": "enabled"}, {"report": "again"}]})",
+                true),
+            KRVHostExitSuccess)
+      << _Err;
+  std::istringstream lines(_Out);
+  std::vector<json> reports;
+  for (std::string line; std::getline(lines, line);) reports.push_back(json::parse(line));
+  ASSERT_EQ(reports.size(), 2u);
+  for (const json& report : reports)
+    for (const std::string& part : KRVHostReporter::Parts())
+      EXPECT_TRUE(report.contains(part)) << part;
+  EXPECT_EQ(reports[0]["report"], "enabled");
+  EXPECT_EQ(reports[0]["step"], "/script/2");
+  EXPECT_EQ(reports[0]["objects"]["Root/Part1/Set.2"]["displayEnabled"], true);
+  EXPECT_EQ(reports[0]["cso"], json::array({"Root/Part1/Set.2"}));
+  EXPECT_FALSE(reports[0]["journal"].empty());
+  EXPECT_TRUE(reports[1]["journal"].empty()) << "the journal starts again after a report";
+}
+
+TEST_F(PlayTest, DialogsClockPointerSettingsAndEnvironmentReachTheHost) {
+  ASSERT_EQ(Run(kScene, R"({"script": [
+      {"environment": {"PROBE": "on", "OTHER": null}},
+      {"setting": "ProbeRepo", "attribute": "Level", "value": 4},
+      {"workbench": "Annotate"},
+      {"pointer": [12, 34]},
+      {"start": "ShellProbeCmd"},
+      {"expect": {"dialogs": [{"name": "Probe", "title": "on|4|Annotate|12,34",
+                               "controls": [{"name": "Choice", "texts": ["  All", "  None",
+                                                                         "  By type"]},
+                                            {"name": "Status", "texts": ["waiting"]},
+                                            {"name": "Count"}]}],
+                  "window": {"pointer": [12, 34]}}},
+      {"choose": "By type", "dialog": "Probe", "list": "Choice"},
+      {"press": "Count", "dialog": "Probe"},
+      {"expect": {"notifications": [{"name": "Notif", "title": "Information", "text": "line 2",
+                                     "answer": "OK"}]}},
+      {"advance": 799},
+      {"expect": {"dialogs": [{"controls": {"$includes": [{"texts": ["waiting"]}]}}]}},
+      {"advance": 1},
+      {"expect": {"clock": 800,
+                  "dialogs": [{"controls": {"$includes": [{"texts": ["tick"]}]}}]}},
+      {"press": "OK", "dialog": "Probe"},
+      {"expect": {"dialogs": [], "command": {"running": null}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, EachEditorKeepsItsSelectionAndItsWindow) {
+  ASSERT_EQ(Run(kScene, R"({"script": [
+      {"select": ["Root/Part1/Set.1", "Root/Part1"]},
+      {"preselect": "Root/Part1/Set.1/View.1"},
+      {"editor": "E2"},
+      {"expect": {"cso": [], "pso": [], "frame": {"editor": "E2"}, "window": {"name": "E2"}}},
+      {"editor": "E1"},
+      {"expect": {"cso": ["Root/Part1/Set.1", "Root/Part1"], "pso": ["Root/Part1/Set.1/View.1"],
+                  "window": {"name": "E1"}}},
+      {"preselect": null},
+      {"expect": {"pso": []}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, AScriptFileReplacesTheScenesOwnScript) {
+  std::string scene = std::string(kScene);
+  scene.insert(scene.rfind('}'), R"(, "script": [{"expect": {"clock": 1}}])");
+  EXPECT_EQ(RunScene(scene), KRVHostExitExpectationFailed);
+  EXPECT_EQ(Run(scene, R"({"script": [{"expect": {"clock": 0}}]})"), KRVHostExitSuccess) << _Err;
+}
+
+struct CommandLineCase {
+  const char* _Name;
+  std::vector<const char*> _Args;
+  int _Status;
+  const char* _Out;  // fragment of standard output
+  const char* _Err;  // fragment of standard error
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class CommandLine : public PlayTest, public ::testing::WithParamInterface<CommandLineCase> {};
+
+TEST_P(CommandLine, AnswersWithTheRightStatus) {
+  const CommandLineCase& c = GetParam();
+  std::vector<const char*> argv = {"krvhost"};
+  argv.insert(argv.end(), c._Args.begin(), c._Args.end());
+  std::ostringstream out, err;
+  EXPECT_EQ(KRVHostMain(static_cast<int>(argv.size()), argv.data(), out, err), c._Status)
+      << err.str();
+  EXPECT_NE(out.str().find(c._Out), std::string::npos) << out.str();
+  EXPECT_NE(err.str().find(c._Err), std::string::npos) << err.str();
+}
+
+const CommandLineCase kCommandLines[] = {
+    {"Demo", {}, 0, "Played 11 steps: 3 reports, 3 expectations, 0 failed.", ""},
+    {"DemoAsJson", {"demo", "--json"}, 0, "{\"clock\":0,", ""},
+    {"Help", {"--help"}, 0, "usage: krvhost", ""},
+    {"Version", {"--version"}, 0, "krvhost 0.1.0", ""},
+    {"MissingScene",
+     {"run", "/nonexistent/scene.json"},
+     2,
+     "",
+     "krvhost: /nonexistent/scene.json: cannot open the file"},
+    {"MissingScript",
+     {"run", KRV_EXAMPLES_DIR "/demo.json", "--script", "/nonexistent/s.json"},
+     2,
+     "",
+     "krvhost: /nonexistent/s.json: cannot open the file"},
+    {"RunWithoutScene", {"run"}, 2, "", "run needs a scene file"},
+    {"UnknownOption", {"run", "x.json", "--verbose"}, 2, "", "unknown option \"--verbose\""},
+    {"UnknownCommand", {"play", "x.json"}, 2, "", "unknown command \"play\""},
+    {"ScriptWithoutRun", {"demo", "--script", "s.json"}, 2, "", "--script goes with run"},
+    {"TwoScenes", {"run", "a.json", "b.json"}, 2, "", "unexpected argument \"b.json\""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Shell, CommandLine, ::testing::ValuesIn(kCommandLines),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
+}  // namespace
