@@ -221,10 +221,10 @@ bool KRVHostSession::BuildNode(const KRVHostNode& node, const std::string& paren
       } else {
         // A light set: the facets of a set and of a light set under the light late type, owned
         // like any set (the builder's light objects are no sets: they have no display switch).
-        object = s.AddObject(parent, name, "KRVTPSLightSet",
-                             {"KRVIMBXSet", "KRVITPSSet", "KRVITPSComponent",
-                              "KRVIMBXSetVisuForDisplay", "KRVIMBXSetVisu", "KRVITPSVisuUpdate",
-                              "KRVITPSLightObject", "KRVITPSLightSet"});
+        object = s.AddObject(
+            parent, name, "KRVTPSLightSet",
+            {"KRVIMBXSet", "KRVITPSSet", "KRVITPSComponent", "KRVIMBXSetVisuForDisplay",
+             "KRVIMBXSetVisu", "KRVITPSVisuUpdate", "KRVITPSLightObject", "KRVITPSLightSet"});
         if (object) {
           KRVStandInObject* owner = s.Find(parent);
           owner->Append(KRVStandInRole::Sets, object);
