@@ -80,6 +80,17 @@ class Player {
               return Fail(error, step,
                           KRVHostPointer(KRVHostPointer(step._Pointer, "expect"), it.key()),
                           "unknown report part \"" + it.key() + "\" (parts: " + Join(parts) + ")");
+          // Steps neither make nor remove objects: an expected object must be in the model.
+          const json* objects =
+              step._Expected.contains("objects") ? &step._Expected["objects"] : nullptr;
+          if (objects && objects->is_object())
+            for (auto it = objects->begin(); it != objects->end(); ++it)
+              if (!_Session.Scene().Find(it.key()))
+                return Fail(error, step,
+                            KRVHostPointer(
+                                KRVHostPointer(KRVHostPointer(step._Pointer, "expect"), "objects"),
+                                it.key()),
+                            _Session.DescribeMissing(it.key()));
           break;
         }
         default:

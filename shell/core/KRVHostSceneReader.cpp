@@ -184,7 +184,7 @@ class SceneReader {
     const Kind k = node._Kind;
     std::string where;
     if (!parent) {
-      if (!IsStructure(k)) where = "at the top of the model";
+      if (!IsStructure(k) && k != Kind::DMUValidation) where = "at the top of the model";
     } else if (parent->_Kind == Kind::Set) {
       if (!IsSetMember(k)) where = "in a set";
     } else if (IsSetMember(k)) {

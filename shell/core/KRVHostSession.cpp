@@ -381,13 +381,14 @@ KRVPathElement_var KRVHostSession::MakePath(const std::string& path) const {
 }
 
 std::string KRVHostSession::DescribeMissing(const std::string& path) const {
+  if (!_pScene) return "the path \"" + path + "\" names nothing: there is no model";
   // The longest part of the path that names something, and what is below it.
   std::string known;
   size_t from = 0;
   for (;;) {
     const size_t slash = path.find('/', from);
     const std::string prefix = path.substr(0, slash);
-    if (!_pScene || !_pScene->Find(prefix)) {
+    if (!_pScene->Find(prefix)) {
       const std::string name = prefix.substr(known.empty() ? 0 : known.size() + 1);
       std::vector<std::string> names;
       if (known.empty()) {

@@ -266,6 +266,12 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /script/1/expect/selection: ",
      ._Fragment = "unknown report part \"selection\" (parts: report, step,",
      ._BeforeAnyStep = true},
+    {._Name = "ExpectedObjectNotInTheModel",
+     ._Script = R"({"script": [{"report": "before"},
+                               {"expect": {"objects": {"Root/Part1/Set.9": {"shown": true}}}}]})",
+     ._Where = "at /script/1/expect/objects/Root~1Part1~1Set.9: ",
+     ._Fragment = "no \"Set.9\" under \"Root/Part1\"",
+     ._BeforeAnyStep = true},
     {._Name = "PickWhileNoCommandRuns",
      ._Script = R"({"script": [{"pick": "Root/Part1/Set.1"}]})",
      ._Where = "at /script/0/pick: ",
@@ -371,6 +377,17 @@ TEST_F(PlayTest, EachEditorKeepsItsSelectionAndItsWindow) {
       {"expect": {"pso": []}}]})"),
             KRVHostExitSuccess)
       << _Err;
+}
+
+TEST_F(PlayTest, ALibraryThatCannotBeLoadedIsBadInput) {
+  std::ostringstream out, err;
+  KRVHostRunOptions options;
+  options._LibraryPath = "/nonexistent/libKRVDfcBase.so";
+  EXPECT_EQ(KRVHostRunText(kScene, "scene.json", nullptr, "", options, out, err),
+            KRVHostExitBadInput);
+  EXPECT_EQ(err.str().rfind("krvhost: /nonexistent/libKRVDfcBase.so: cannot load the library", 0),
+            0u)
+      << err.str();
 }
 
 TEST_F(PlayTest, AScriptFileReplacesTheScenesOwnScript) {
