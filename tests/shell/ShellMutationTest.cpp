@@ -30,6 +30,8 @@ class MutationTest : public ::testing::Test {
       ASSERT_EQ(errors.rfind("krvhost: mutated.json", 0), 0u) << what << "\n" << errors;
       ASSERT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << what << "\n" << errors;
       ++_BadInput;
+    } else {
+      ++_Played;
     }
     ASSERT_EQ(KRVLiveObjectCount(), _Baseline) << what;
   }
@@ -37,6 +39,7 @@ class MutationTest : public ::testing::Test {
   long _Baseline = KRVLiveObjectCount();
   int _Runs = 0;
   int _BadInput = 0;
+  int _Played = 0;  // runs that got through every check and played the script
   const std::string _Demo = KRVHostDemoScene();
 };
 
@@ -133,9 +136,12 @@ TEST_F(MutationTest, DamagedValuesNeverCrash) {
           break;
       }
     }
-    Play(scene.dump(), "value seed " + std::to_string(seed) + ": " + scene.dump().substr(0, 0));
+    Play(scene.dump(), "value seed " + std::to_string(seed) + ": " + scene.dump());
     if (HasFatalFailure()) return;
   }
+  // Damage that keeps the document valid must also reach the session and the script.
+  EXPECT_GT(_Played, 30) << _BadInput << " of 300 were bad input";
+  EXPECT_GT(_BadInput, 30) << _Played << " of 300 played";
 }
 
 }  // namespace
