@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "KRVAfrUILevelManager.h"
 #include "KRVDfuEnableDisableDisplayCmd.h"
+#include "KRVFreshProcess.h"
 #include "KRVFrmCommandSession.h"
 #include "KRVFrmObjectNames.h"
 #include "KRVJournal.h"
@@ -236,6 +238,31 @@ TEST_F(EnableDisableDisplayCmdTest, AnyNonNullArgumentEnablesWithoutBeingRead) {
   ASSERT_EQ(_Session->StartCommand(kCmd, reinterpret_cast<void*>(0x1)), S_OK);
   EXPECT_TRUE(Enabled("Root/Part1/Set.2"));
   EXPECT_EQ(_Session->GetRunningCommand(), nullptr);
+}
+
+// The set option only reaches the host at the phase-2 UI level, where the sets come from its
+// navigation toolbox: activation qualifies the selection without it, the action lists the sets
+// to change with it.
+TEST(EnableDisableDisplayCmdPhase2DeathTest, QualifiesWithoutTheSetOptionAndActsWithIt) {
+  KRVInFreshProcess([](KRVFreshProcessChecks& check) {
+    KRVAfrUILevelManager::SetPhase2UILevel(true);
+    {
+      KRVStandInScene scene;
+      scene.AddProduct("", "Root");
+      scene.AddSet("Root", "RootSet");
+      KRVFrmCommandSession session;
+      scene.Editor()->GetCSO()->SetElements({KRVBaseUnknown_var(scene.MakePath("Root"))});
+      KRVJournal::Clear();
+      check(session.StartCommand(kCmd, nullptr) == S_OK, "StartCommand");
+      check(!scene.Find("Root/RootSet")->DisplayEnabled(), "the product's set is disabled");
+      std::string calls;
+      for (const KRVJournal::Entry& e : KRVJournal::Of("GetAnnotSetsFromCtx"))
+        calls += e._Object + " " + e._Arguments + ";";
+      check(calls == "Root scope=0,setOption=false;Root scope=0,setOption=true;",
+            "toolbox calls: " + calls);
+    }
+    check(KRVLiveObjectCount() == 0, "host objects leaked");
+  });
 }
 
 }  // namespace

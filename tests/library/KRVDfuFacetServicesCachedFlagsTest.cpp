@@ -1,17 +1,14 @@
 // The display services cache two answers for the life of the process: the refinement flag and
 // whether the host runs below the phase-2 UI level. Each test here runs its body in a fresh
-// process (a death test in the thread-safe style re-executes the test binary), so the flags
-// start uncomputed whatever ran before.
+// process, so the flags start uncomputed whatever ran before.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
 #include "KRVAfrUILevelManager.h"
 #include "KRVDfuFacetServices.h"
 #include "KRVEnvironment.h"
+#include "KRVFreshProcess.h"
 #include "KRVFrmHostMode.h"
 #include "KRVJournal.h"
 #include "KRVStandInScene.h"
@@ -19,32 +16,7 @@
 namespace {
 
 using Services = KRVDfuFacetServices;
-
-// Collects the failed checks of a body that runs in a child process.
-class Checks {
- public:
-  void operator()(bool ok, const std::string& what) {
-    if (!ok) _Failures += what + "\n";
-  }
-  const std::string& Failures() const { return _Failures; }
-
- private:
-  std::string _Failures;
-};
-
-// Runs `body` in a fresh process; the child reports its failed checks on stderr and exits
-// non-zero when there are any (and the sanitizers' leak check runs at its exit).
-void InFreshProcess(const std::function<void(Checks&)>& body) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_EXIT(
-      {
-        Checks checks;
-        body(checks);
-        std::fputs(checks.Failures().c_str(), stderr);
-        std::exit(checks.Failures().empty() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(0), "");
-}
+using Checks = KRVFreshProcessChecks;
 
 std::string Names(const KRVListValKRVBaseUnknown_var& list) {
   std::string names;
@@ -71,7 +43,7 @@ void Build(KRVStandInScene& s) {
 }
 
 TEST(KRVDfuPhase2LevelDeathTest, AtPhase2SetsComeFromTheNavigationToolboxForTheProcess) {
-  InFreshProcess([](Checks& check) {
+  KRVInFreshProcess([](Checks& check) {
     KRVAfrUILevelManager::SetPhase2UILevel(true);
     {
       KRVStandInScene scene;
@@ -92,10 +64,13 @@ TEST(KRVDfuPhase2LevelDeathTest, AtPhase2SetsComeFromTheNavigationToolboxForTheP
             "toolbox calls: " + JournalOf("GetAnnotSetsFromCtx"));
       check(JournalOf("ListSets").empty(), "set managers asked: " + JournalOf("ListSets"));
 
-      // A part whose linkable component finds nothing is no PLM object at phase 2.
+      // A part whose linkable component finds nothing is no PLM object at phase 2, not even
+      // under a product occurrence.
       KRVBaseUnknown_var plm;
       check(Services::GetPLMObject(scene.MakePath("Lone"), plm) == S_FALSE && !plm,
             "GetPLMObject of an unlinked part");
+      check(Services::GetPLMObject(scene.MakePath("Root/Part1"), plm) == S_FALSE && !plm,
+            "GetPLMObject of an unlinked part under a product");
       check(scene.SetUIActivePath("Lone") == S_OK, "SetUIActivePath");
       check(Services::GetRootPLMObject(scene.Editor(), plm) == S_FALSE && !plm,
             "GetRootPLMObject of an unlinked part");
@@ -109,7 +84,7 @@ TEST(KRVDfuPhase2LevelDeathTest, AtPhase2SetsComeFromTheNavigationToolboxForTheP
 }
 
 TEST(KRVDfuPhase2LevelDeathTest, BelowPhase2TheFirstAnswerStaysToo) {
-  InFreshProcess([](Checks& check) {
+  KRVInFreshProcess([](Checks& check) {
     KRVAfrUILevelManager::SetPhase2UILevel(false);
     {
       KRVStandInScene scene;
@@ -145,7 +120,7 @@ class KRVDfuRefinementDeathTest : public ::testing::TestWithParam<RefinementCase
 
 TEST_P(KRVDfuRefinementDeathTest, DecidedByEnvironmentAndHostMode) {
   const RefinementCase c = GetParam();
-  InFreshProcess([&c](Checks& check) {
+  KRVInFreshProcess([&c](Checks& check) {
     KRVEnvironment::Clear();
     for (const char* variable : c.variables) KRVEnvironment::Set(variable, "");
     KRVFrmHostMode::Set(c.mode);
@@ -200,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, KRVDfuRefinementDeathTest, ::testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KRVDfuRefinementFlagDeathTest, KeepsItsFirstAnswerWhenTheEnvironmentChanges) {
-  InFreshProcess([](Checks& check) {
+  KRVInFreshProcess([](Checks& check) {
     KRVEnvironment::Clear();
     KRVFrmHostMode::Set(Mode::Standard);
     check(Services::IsRefinementDevActive(), "first answer");
