@@ -115,6 +115,8 @@ TEST_F(KRVDfuFacetServicesModelTest, BadSetsAndItemsAreSkippedWithADiagnostic) {
 }
 
 TEST_F(KRVDfuFacetServicesModelTest, CapturesAndViewsOfVisibleSetsAreAppendedAsTheyCome) {
+  Scene().AddCapture("Root/Part1/Set.2", "Capture.2");
+  Scene().AddView("Root/Part1/Set.2", "View.2");  // of the disabled set: not listed
   KRVListValKRVBaseUnknown_var objects;
   objects.Append(Var("Root/Part1/Set.1/View.1"));
   ASSERT_EQ(Services::ListCapturesAndViewsOfVisibleSets(Part(), objects), S_OK);
@@ -170,6 +172,7 @@ TEST_F(KRVDfuFacetServicesModelTest, ObjectsToDisplayAreTheLeafOrTheDirectSets) 
   ASSERT_EQ(
       Services::GetObjectsToEnableOrDisableDisplay(Scene().MakePath("Empty"), true, plm, objects),
       S_OK);
+  EXPECT_EQ(KRVStandInScene::NameOf(plm), "Empty");
   EXPECT_EQ(Names(objects), (Strings{"Root"}));
   plm = nullptr;
   ASSERT_EQ(
@@ -189,6 +192,8 @@ TEST_F(KRVDfuFacetServicesModelTest, PLMObjectOfAPathFollowsThePartAndOccurrence
   KRVStandInScene& s = Scene();
   s.AddRepOccurrence("Root/Part1", "Rep");
   s.AddObject("Root/Part1/Rep", "Body", "KRVBody");
+  s.AddRepOccurrence("Root", "RootRep");
+  s.AddObject("Root/RootRep", "Body", "KRVBody");
   s.AddProduct("", "PLMOfPart");
   s.AddPart("", "Lone");
   s.AddObject("", "NotLinkable", "KRVNakedPart", {"KRVIPrtPart"});
@@ -198,10 +203,11 @@ TEST_F(KRVDfuFacetServicesModelTest, PLMObjectOfAPathFollowsThePartAndOccurrence
     const char* plm;
   };
   const Case before[] = {
-      {"Root/Part1/Rep/Body", S_OK, "Rep"},  // representation occurrence
-      {"Root/Part1/Set.1", S_OK, "Part1"},   // linkable object outside phase 2
-      {"Root", S_OK, "Root"},                // product occurrence
-      {"NotLinkable", S_FALSE, ""},          // a part that cannot be linked
+      {"Root/Part1/Rep/Body", S_OK, "Rep"},    // representation occurrence
+      {"Root/RootRep/Body", S_OK, "RootRep"},  // before the product occurrence
+      {"Root/Part1/Set.1", S_OK, "Part1"},     // linkable object outside phase 2
+      {"Root", S_OK, "Root"},                  // product occurrence
+      {"NotLinkable", S_FALSE, ""},            // a part that cannot be linked
   };
   for (const Case& c : before) {
     KRVBaseUnknown_var plm;
@@ -260,21 +266,23 @@ TEST_F(KRVDfuFacetServicesModelTest, RootPLMObjectIsTheTopOccurrenceThenDMUThenP
   struct Case {
     const char* active;
     HRESULT hr;
-    const char* plm;
+    const char* root;
+    const char* plm;  // what GetPLMObject answers for the same UI-active path
   };
   const Case cases[] = {
-      {"Root/Sub/Part2", S_OK, "Root"},
-      {"Session/Validation/Part3", S_OK, "Sub"},
-      {"Root/Part1", S_OK, "Root"},
-      {"Loose", S_FALSE, ""},
+      {"Root/Sub/Part2", S_OK, "Root", "Part2"},
+      {"Session/Validation/Part3", S_OK, "Sub", "Part3"},
+      {"Root/Part1", S_OK, "Root", "Part1"},
+      {"Loose", S_FALSE, "", ""},
   };
   for (const Case& c : cases) {
     ASSERT_EQ(s.SetUIActivePath(c.active), S_OK);
     KRVBaseUnknown_var plm;
     EXPECT_EQ(Services::GetRootPLMObject(s.Editor(), plm), c.hr) << c.active;
-    EXPECT_EQ(KRVStandInScene::NameOf(plm), c.plm) << c.active;
+    EXPECT_EQ(KRVStandInScene::NameOf(plm), c.root) << c.active;
     plm = nullptr;
-    EXPECT_TRUE(SUCCEEDED(Services::GetPLMObject(s.Editor(), plm))) << c.active;
+    EXPECT_EQ(Services::GetPLMObject(s.Editor(), plm), c.hr) << c.active;
+    EXPECT_EQ(KRVStandInScene::NameOf(plm), c.plm) << c.active;
   }
   // A part without occurrence or DMU above it: the part rules.
   s.AddPart("", "Lone");
@@ -291,6 +299,8 @@ TEST_F(KRVDfuFacetServicesModelTest, WorkingPathIsCutAtPartRepresentationOccurre
   KRVStandInScene& s = Scene();
   s.AddRepOccurrence("Root", "Rep");
   s.AddObject("Root/Rep", "Body", "KRVBody");
+  s.AddRepOccurrence("Root/Part1", "PartRep");
+  s.AddObject("Root/Part1/PartRep", "Body", "KRVBody");
   s.AddObject("", "Session", "KRVSession");
   s.AddObject("Session", "Folder", "KRVFolder");
   s.AddDMUValidation("Session/Folder", "Validation", {"Root"});
@@ -306,6 +316,7 @@ TEST_F(KRVDfuFacetServicesModelTest, WorkingPathIsCutAtPartRepresentationOccurre
   const Case cases[] = {
       {"Root/Part1/Set.1/Flatness.1", {"Root", "Part1"}},
       {"Root/Rep/Body", {"Root", "Rep"}},
+      {"Root/Part1/PartRep/Body", {"Root", "Part1"}},  // the part comes first
       {"Root/Part1", {"Root", "Part1"}},
       {"Root", {"Root"}},
       {"Session/Folder/Validation/Inside", {"Session", "Folder", "Root"}},
