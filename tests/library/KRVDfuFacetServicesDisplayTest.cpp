@@ -249,6 +249,16 @@ TEST_F(KRVDfuFacetServicesDisplayTest, DiagnosticsHaveTheLibraryForm) {
   EXPECT_NE(KRVSysLog::Entries()[0]._Message.find("NULL handler: object ["), std::string::npos);
   EXPECT_NE(KRVSysLog::Entries()[1]._Message.find("ON POINTER : path ["), std::string::npos);
 
+  // A checked text longer than 40 characters (the check of the set's display switch) is cut.
+  KRVSysLog::Clear();
+  Object(kSet1)->SetFailing("GetDisplayEnabled");
+  EXPECT_EQ(Services::IsDisplayEnabled(Var(kSet1)), S_FALSE);
+  ASSERT_EQ(KRVSysLog::Entries().size(), 1u);
+  const std::regex cut(
+      R"(>> ASSERTION FAILED BOOL IS FALSE: .{40} \[File: KRVDfuFacetServices\.cpp: *[0-9]+\]\.<<\n)");
+  EXPECT_TRUE(std::regex_match(KRVSysLog::Entries()[0]._Message, cut))
+      << KRVSysLog::Entries()[0]._Message;
+
   // In the development stage the diagnostic is also printed, and logged as an abend.
   KRVSysLog::Clear();
   KRVSysLog::SetDevelopmentStage(true);
@@ -332,8 +342,8 @@ TEST_F(KRVDfuFilteredEnableTest, ToleranceFilterWithoutBoundsKeepsEveryTolerance
 struct ToleranceCase {
   const char* name;
   std::optional<double> min, max;
-  const char* kind;  // "zone", "limits", "angular-limits", "linear"
-  double a, b;       // zone value, or lower and upper limit
+  const char* kind;  // "zone", "limits", "angular-limits", "linear", "zone-and-limits"
+  double a, b;       // zone value, or lower and upper limit; both: zone a, limits 0 to b
   bool shown;
 };
 
@@ -350,11 +360,16 @@ TEST_P(KRVDfuToleranceValueTest, BoundsAreInclusiveWithinEpsilon) {
   SetBounds(c.min, c.max);
   const std::string kind = c.kind;
   KRVStandInObject* annotation =
-      kind == "zone" ? Scene().AddTolerance(kSet1, "Case", c.a)
+      kind == "zone" || kind == "zone-and-limits" ? Scene().AddTolerance(kSet1, "Case", c.a)
       : kind == "linear"
           ? Scene().AddAnnotation(kSet1, "Case", "KRVTPSDimension", {"KRVITPSLinearDimension"})
           : Scene().AddDimension(kSet1, "Case", c.a, c.b, kind == "angular-limits");
   ASSERT_TRUE(annotation);
+  if (kind == "zone-and-limits") {
+    ASSERT_EQ(annotation->AddFacet("KRVITPSDimensionLimits"), S_OK);
+    annotation->SetValue("LowerLimit", 0.0);
+    annotation->SetValue("UpperLimit", c.b);
+  }
   EXPECT_EQ(ShownAfterEnable(annotation), c.shown);
 }
 
@@ -429,6 +444,14 @@ const ToleranceCase kTolerances[] = {
      .a = 0.1,
      .b = 0.5,
      .shown = false},
+    // The zone's value counts before the limits' width.
+    {.name = "ZoneBeforeLimits",
+     .min = 0.1,
+     .max = 0.1,
+     .kind = "zone-and-limits",
+     .a = 0.1,
+     .b = 0.5,
+     .shown = true},
     // A dimension without limits has a tolerance value of 0.
     {.name = "LinearWithoutLimitsBelowRange",
      .min = 0.1,
