@@ -1,9 +1,9 @@
 #include "KRVDfuEnableDisableDisplayCmd.h"
 
-#include <new>
 #include <vector>
 
 #include "KRVCommandDictionary.h"
+#include "KRVDfcFactory.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
@@ -16,7 +16,7 @@ const KRVCommandRegistration g_Registration(kClassName, &fctCreateKRVDfuEnableDi
 }  // namespace
 
 extern "C" KRV_DFC_API KRVBaseUnknown* fctCreateKRVDfuEnableDisableDisplayCmd(void* argument) {
-  return new (std::nothrow) KRVDfuEnableDisableDisplayCmd(argument != nullptr);
+  return KRVDfcCreate<KRVDfuEnableDisableDisplayCmd>(argument != nullptr);
 }
 
 const KRVMetaObject& KRVDfuEnableDisableDisplayCmd::MetaObject() {
