@@ -106,6 +106,16 @@ std::optional<double> KRVStandInObject::Value(std::string_view key) const {
   return it->second;
 }
 
+void KRVStandInObject::SetText(std::string_view key, std::string_view text) {
+  _Texts[std::string(key)] = std::string(text);
+}
+
+std::optional<std::string> KRVStandInObject::Text(std::string_view key) const {
+  auto it = _Texts.find(key);
+  if (it == _Texts.end()) return std::nullopt;
+  return it->second;
+}
+
 void KRVStandInObject::Append(std::string_view role, KRVBaseUnknown* object) {
   _Relations[std::string(role)].emplace_back(object);
 }

@@ -56,6 +56,10 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   void SetValue(std::string_view key, double value);
   std::optional<double> Value(std::string_view key) const;
 
+  // --- Named texts ("TypeName", "SuperTypeName", ...)
+  void SetText(std::string_view key, std::string_view text);
+  std::optional<std::string> Text(std::string_view key) const;
+
   // --- Relations: ordered lists of objects under a role ("Annotations", "Set", ...).
   // Entries may be null (a model list with a null item).
   void Append(std::string_view role, KRVBaseUnknown* object);
@@ -89,6 +93,7 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   bool _DisplayEnabled = true;
   bool _VisuDisplayed = true;
   std::map<std::string, double, std::less<>> _Values;
+  std::map<std::string, std::string, std::less<>> _Texts;
   std::map<std::string, std::vector<KRVBaseUnknown_var>, std::less<>> _Relations;
   std::set<std::string, std::less<>> _Failing;
 };

@@ -70,6 +70,8 @@ json KRVHostReporter::Snapshot(const std::string& label, const std::string& step
       entry["shown"] = object->ShowAttr() == 0 || object->ShowAttr() == 2;
     if (object->HasFacet("KRVIMBXSetVisuForDisplay"))
       entry["displayEnabled"] = object->DisplayEnabled();
+    if (auto type = object->Text("TypeName")) entry["type"] = *type;
+    if (auto supertype = object->Text("SuperTypeName")) entry["supertype"] = *supertype;
     objects[_Session.Scene().PathOf(object.get())] = std::move(entry);
   }
   report["objects"] = std::move(objects);
@@ -209,6 +211,9 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
       if (!state.empty()) state += ", ";
       state += o["shown"].get<bool>() ? "shown" : "hidden";
     }
+    if (o.contains("type") || o.contains("supertype"))
+      state += ", " + (o.contains("type") ? Str(o["type"]) : std::string("?")) +
+               (o.contains("supertype") ? " (" + Str(o["supertype"]) + ")" : std::string());
     out << "  " << Pad(it.key(), width + 2) << Pad(Str(o["kind"]), 28) << state << "\n";
   }
 

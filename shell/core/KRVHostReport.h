@@ -12,8 +12,9 @@ class KRVHostSession;
 //   step          the JSON pointer of the step in its file
 //   clock         the application clock, in milliseconds
 //   frame         {workbench, workshop, editor}
-//   objects       {path: {kind, shown?, displayEnabled?}} for every object of the model;
-//                 "shown" for objects with visual properties, "displayEnabled" for sets
+//   objects       {path: {kind, shown?, displayEnabled?, type?, supertype?}} for every object
+//                 of the model; "shown" for objects with visual properties, "displayEnabled"
+//                 for sets, the type and supertype names for annotations that have them
 //   cso, hso, pso the selection, highlight and preselection sets as path strings, in order
 //   command       {running: class name or null, waitingForPick}
 //   dialogs       the dialog boxes on screen: [{name, kind, title, texts, controls}]

@@ -57,6 +57,7 @@ struct KRVHostNode {
   // Annotations of every kind.
   std::string _LateType;  // "" for the builder's default
   std::vector<std::string> _Facets;
+  std::string _TypeName, _SuperTypeName;  // the names the annotation application shows
   bool _Default = false;
   double _Zone = 0.0;                 // tolerances
   double _Lower = 0.0, _Upper = 0.0;  // dimensions

@@ -215,7 +215,8 @@ class SceneReader {
 
   bool AnnotationKeys(Object& o, KRVHostNode& node) {
     if (!o.String("lateType", node._LateType) || !o.StringArray("facets", node._Facets) ||
-        !o.Bool("default", node._Default))
+        !o.Bool("default", node._Default) || !o.String("type", node._TypeName) ||
+        !o.String("supertype", node._SuperTypeName))
       return false;
     if (node._Kind == Kind::Tolerance && !o.Number("zone", node._Zone, true)) return false;
     if (node._Kind == Kind::Dimension) {

@@ -280,6 +280,8 @@ bool KRVHostSession::BuildNode(const KRVHostNode& node, const std::string& paren
         "no facet \"" + facets[i] + "\" exists (facets: " + Join(KRVStandInFacets::Names()) + ")");
   }
   if (node._ShowAttribute) object->SetShowAttr(*node._ShowAttribute);
+  if (!node._TypeName.empty()) object->SetText("TypeName", node._TypeName);
+  if (!node._SuperTypeName.empty()) object->SetText("SuperTypeName", node._SuperTypeName);
   if (node._Plane)
     for (int i = 0; i < 9; ++i) object->SetValue("Plane." + std::to_string(i), (*node._Plane)[i]);
   if (node._ViewMode) object->SetValue("ViewMode", static_cast<double>(*node._ViewMode));
