@@ -188,6 +188,11 @@ class KRVHostSaxBuilder {
 
   bool Open(json&& container) {
     std::string pointer = CurrentPointer();
+    if (_Stack.size() >= kMaxDepth) {
+      Error(pointer, "the document nests deeper than " + std::to_string(kMaxDepth) +
+                         " levels of objects and arrays");
+      return false;
+    }
     Mark(pointer);
     json* placed = Place(std::move(container));
     _Stack.push_back({placed, std::move(pointer), {}});
@@ -198,6 +203,10 @@ class KRVHostSaxBuilder {
     _Stack.pop_back();
     return true;
   }
+
+  // Far more than any scene needs, and little enough that reading and comparing the values,
+  // which walk them recursively, stay well within the stack.
+  static constexpr size_t kMaxDepth = 100;
 
   KRVHostDocument& _Document;
   const size_t* _pConsumed;

@@ -154,6 +154,18 @@ const ReadCase kReadCases[] = {
      ._Fragment = "invalid string"},
 };
 
+TEST(SceneRead, RefusesADocumentNestedTooDeep) {
+  // Reading and comparing values walk them recursively: depth must stay bounded.
+  const std::string deep = "{\"script\": [{\"expect\": {\"cso\": " + std::string(100000, '[') +
+                           std::string(100000, ']') + "}}]}";
+  KRVHostScene scene;
+  KRVHostError error;
+  ASSERT_FALSE(KRVHostSceneReader::ReadScene(deep, "deep.json", scene, error));
+  EXPECT_NE(error._Message.find("nests deeper than 100 levels"), std::string::npos)
+      << error.Format();
+  EXPECT_EQ(error._Line, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shell, SceneReadErrors, ::testing::ValuesIn(kReadCases),
                          [](const auto& info) { return std::string(info.param._Name); });
 
