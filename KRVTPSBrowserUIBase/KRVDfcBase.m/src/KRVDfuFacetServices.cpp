@@ -75,6 +75,17 @@ void AppendItems(HRESULT hr, KRVITPSList* raw, KRVListValKRVBaseUnknown_var& lis
   }
 }
 
+// Appends the items of the lists that the object's getters answer, getter after getter.
+template <class Object, class... Getters>
+void AppendListsOf(Object* object, KRVListValKRVBaseUnknown_var& list, Getters... getters) {
+  auto append = [object, &list](auto getter) {
+    KRVITPSList* raw = nullptr;
+    HRESULT hr = (object->*getter)(&raw);
+    AppendItems(hr, raw, list);
+  };
+  (append(getters), ...);
+}
+
 // The element of the path that implements the named interface, walking from the top.
 template <class Test>
 KRVBaseUnknown* FirstFromTop(KRVPathElement& path, Test test) {
@@ -340,26 +351,14 @@ HRESULT KRVDfuFacetServices::IsDisplayEnabled(const KRVBaseUnknown_var& object) 
 void KRVDfuFacetServices::GetCaptureElements(const KRVIMBXCapture_var& capture,
                                              KRVListValKRVBaseUnknown_var& list) {
   if (!KRVDfuCheckHandler(capture)) return;
-  KRVITPSList* raw = nullptr;
-  HRESULT hr = capture->GetAnnotations(&raw);
-  AppendItems(hr, raw, list);
-  raw = nullptr;
-  hr = capture->GetViews(&raw);
-  AppendItems(hr, raw, list);
-  raw = nullptr;
-  hr = capture->GetSubCaptures(&raw);
-  AppendItems(hr, raw, list);
-  raw = nullptr;
-  hr = capture->GetGeometries(&raw);
-  AppendItems(hr, raw, list);
+  AppendListsOf(capture.get(), list, &KRVIMBXCapture::GetAnnotations, &KRVIMBXCapture::GetViews,
+                &KRVIMBXCapture::GetSubCaptures, &KRVIMBXCapture::GetGeometries);
 }
 
 void KRVDfuFacetServices::GetViewElements(const KRVITPSView_var& view,
                                           KRVListValKRVBaseUnknown_var& list) {
   if (!KRVDfuCheckHandler(view)) return;
-  KRVITPSList* raw = nullptr;
-  HRESULT hr = view->GetElements(&raw);
-  AppendItems(hr, raw, list);
+  AppendListsOf(view.get(), list, &KRVITPSView::GetElements);
 }
 
 HRESULT KRVDfuFacetServices::GetViewOfAnnotation(const KRVBaseUnknown_var& annotation,
@@ -375,9 +374,7 @@ HRESULT KRVDfuFacetServices::GetViewOfAnnotation(const KRVBaseUnknown_var& annot
   if (!KRVDfuCheckHandler(set)) return E_UNEXPECTED;
 
   KRVListValKRVBaseUnknown_var views;
-  KRVITPSList* raw = nullptr;
-  HRESULT hr = set->GetViews(&raw);
-  AppendItems(hr, raw, views);
+  AppendListsOf(set.get(), views, &KRVIMBXSet::GetViews);
   for (int k = 1; k <= views.Size() && !view; ++k) {
     KRVITPSView_var candidate(views[k]);
     if (!KRVDfuCheckHandler(candidate)) continue;
@@ -545,12 +542,7 @@ HRESULT KRVDfuFacetServices::ListAnnotationsOfVisibleSets(
   if (!KRVDfuCheckPointer(root)) return E_UNEXPECTED;
   ForEachVisibleSet(root, [&annotations](const KRVIMBXSet_var& set) {
     KRVListValKRVBaseUnknown_var members;
-    KRVITPSList* raw = nullptr;
-    HRESULT hr = set->GetAnnotations(&raw);
-    AppendItems(hr, raw, members);
-    raw = nullptr;
-    hr = set->GetGeometries(&raw);
-    AppendItems(hr, raw, members);
+    AppendListsOf(set.get(), members, &KRVIMBXSet::GetAnnotations, &KRVIMBXSet::GetGeometries);
     for (const KRVBaseUnknown_var& member : members)
       if (ToBeConsideredInAnnotationFacet(member)) annotations.Append(member);
   });
@@ -563,12 +555,7 @@ HRESULT KRVDfuFacetServices::ListCapturesAndViewsOfVisibleSets(
   if (!KRVDfuCheckPointer(root)) return E_UNEXPECTED;
   ForEachVisibleSet(root, [&objects](const KRVIMBXSet_var& set) {
     KRVListValKRVBaseUnknown_var members;
-    KRVITPSList* raw = nullptr;
-    HRESULT hr = set->GetCaptures(&raw);
-    AppendItems(hr, raw, members);
-    raw = nullptr;
-    hr = set->GetViews(&raw);
-    AppendItems(hr, raw, members);
+    AppendListsOf(set.get(), members, &KRVIMBXSet::GetCaptures, &KRVIMBXSet::GetViews);
     for (const KRVBaseUnknown_var& member : members)
       if (KRVDfuCheckHandler(member)) objects.Append(member);
   });
