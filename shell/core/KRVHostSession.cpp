@@ -158,24 +158,25 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   std::vector<KRVHostEditor> editors = scene._Editors;
   if (editors.empty()) editors.push_back(KRVHostEditor{"", "Editor", "", {}, 0, 0, 0});
   for (size_t i = 0; i < editors.size(); ++i) {
-    const KRVHostEditor& spec = editors[i];
+    const KRVHostEditor& described = editors[i];
     Editor editor;
-    editor._Name = spec._Name;
+    editor._Name = described._Name;
     editor._pEditor =
         i == 0 ? KRVFrmEditor_var(_pScene->Editor()) : KRVFrmEditor_var::Adopt(new KRVFrmEditor);
-    if (!spec._UIActive.empty()) {
-      KRVPathElement_var active = MakePath(spec._UIActive);
+    if (!described._UIActive.empty()) {
+      KRVPathElement_var active = MakePath(described._UIActive);
       if (!active)
-        return Fail(error, KRVHostPointer(spec._Pointer, "uiActive"),
-                    DescribeMissing(spec._UIActive));
+        return Fail(error, KRVHostPointer(described._Pointer, "uiActive"),
+                    DescribeMissing(described._UIActive));
       editor._pEditor->SetUIActiveObject(active.get());
     }
-    editor._pViewer = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer((spec._Name + ".Viewer").c_str()));
-    editor._pViewer->SetMain3DViewpoint(ViewpointOf(spec._Camera));
-    editor._pViewer->SetViewMode(spec._ViewMode, 1);
-    editor._pViewer->SetMousePosition(spec._PointerX, spec._PointerY);
+    editor._pViewer =
+        KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer((described._Name + ".Viewer").c_str()));
+    editor._pViewer->SetMain3DViewpoint(ViewpointOf(described._Camera));
+    editor._pViewer->SetViewMode(described._ViewMode, 1);
+    editor._pViewer->SetMousePosition(described._PointerX, described._PointerY);
     editor._pWindow = KRVFrmWindow_var::Adopt(
-        new KRVFrmWindow(spec._Name.c_str(), editor._pViewer.get(), editor._pEditor.get()));
+        new KRVFrmWindow(described._Name.c_str(), editor._pViewer.get(), editor._pEditor.get()));
     _pLayout->AddWindow(editor._pWindow.get());
     _Editors.push_back(std::move(editor));
   }
