@@ -319,15 +319,28 @@ bool KRVHostSession::LinkNode(const KRVHostNode& node, KRVHostError& error) {
     case Kind::Capture:
       for (size_t i = 0; i < node._Elements.size(); ++i) {
         const std::string path = Resolve(node, node._Elements[i]);
+        const KRVStandInObject* element = s.Find(path);
+        if (!element) return missing("elements", i, path);
+        if (!element->HasFacet("KRVITPSComponent") || element->HasFacet("KRVIMBXSet"))
+          return Fail(error, KRVHostPointer(KRVHostPointer(node._Pointer, "elements"), i),
+                      "\"" + path + "\" is a " + element->IsA() +
+                          ": the elements of a view or a capture are annotations, constructed "
+                          "geometries, views and captures");
         bool linked = node._Kind == Kind::View ? s.AddToView(node._Path, path)
                                                : s.AddToCapture(node._Path, path);
         if (!linked) return missing("elements", i, path);
       }
       break;
     case Kind::Set:
-      for (size_t i = 0; i < node._Include.size(); ++i)
-        if (!s.AddToSet(node._Path, node._Include[i]))
-          return missing("include", i, node._Include[i]);
+      for (size_t i = 0; i < node._Include.size(); ++i) {
+        const KRVStandInObject* member = s.Find(node._Include[i]);
+        if (!member) return missing("include", i, node._Include[i]);
+        if (!member->HasFacet("KRVITPS") && !member->HasFacet("KRVIMBXGeometry"))
+          return Fail(error, KRVHostPointer(KRVHostPointer(node._Pointer, "include"), i),
+                      "\"" + node._Include[i] + "\" is a " + member->IsA() +
+                          ": a set holds annotations and constructed geometries");
+        s.AddToSet(node._Path, node._Include[i]);
+      }
       break;
     case Kind::Part:
       if (!node._PLMObject.empty() && !s.LinkPLMObject(node._Path, node._PLMObject))

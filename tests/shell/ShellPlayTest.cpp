@@ -206,6 +206,23 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "scene.json:4:84: at /model/0/children/0/children/1/elements/1: ",
      ._Fragment = "no \"Flatness.2\" under \"Root/Set.1\" (it holds: Flatness.1, View.1)",
      ._BeforeAnyStep = true},
+    {._Name = "ViewElementThatIsAPart",
+     ._Scene =
+         R"({"model": [{"name": "Root", "kind": "product", "children": [{"name": "Part1", "kind": "part"},
+        {"name": "Set.1", "kind": "set", "children": [
+          {"name": "View.1", "kind": "view", "elements": ["Root/Part1"]}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/1/children/0/elements/0: ",
+     ._Fragment = "\"Root/Part1\" is a KRVPart: the elements of a view or a capture are",
+     ._BeforeAnyStep = true},
+    {._Name = "SetIncludingAView",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "part", "children": [
+        {"name": "Set.1", "kind": "set", "include": ["Root/Set.1/View.1"], "children": [
+          {"name": "View.1", "kind": "view"}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/include/0: ",
+     ._Fragment = "\"Root/Set.1/View.1\" is a KRVTPSView: a set holds annotations and",
+     ._BeforeAnyStep = true},
     {._Name = "NameTakenTwice",
      ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "P", "kind": "part"}, {"name": "P", "kind": "part"}]}]})",
