@@ -1,8 +1,6 @@
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "KRVMetaObject.h"
 
@@ -18,12 +16,4 @@ class KRVDfcMetaClass {
  public:
   // Kind 1: ordinary classes, commands and notifications; they extend nothing ("KRVnull").
   static KRVMetaObject Ordinary(std::string_view className, const KRVMetaObject& base);
-  // Kind 1, a component the host creates by name: its late type is its own class name.
-  static KRVMetaObject Component(std::string_view className, const KRVMetaObject& base);
-  // Kind 4: an extension of host types; the dictionary attaches it to each type in order.
-  static KRVMetaObject TypeExtension(std::string_view className, const KRVMetaObject& base,
-                                     std::vector<std::string> extendedTypes);
-  // Kind 2: the header-specialization extension of one host type.
-  static KRVMetaObject HeaderExtension(std::string_view className, const KRVMetaObject& base,
-                                       std::string_view extendedType);
 };

@@ -100,5 +100,8 @@ class KRV_DFC_API KRVDfuFacetServices {
   static void GetCaptureElements(const KRVIMBXCapture_var& capture,
                                  KRVListValKRVBaseUnknown_var& list);
   static void GetViewElements(const KRVITPSView_var& view, KRVListValKRVBaseUnknown_var& list);
+  // Appends the elements of a capture or a view; false when the object is neither.
+  static bool GetElementsOfCaptureOrView(const KRVBaseUnknown_var& object,
+                                         KRVListValKRVBaseUnknown_var& elements);
   static bool ToBeConsideredInAnnotationFacet(const KRVBaseUnknown_var& object);
 };

@@ -120,11 +120,7 @@ HRESULT KRVFrmCommandSession::CancelCommand() {
 
 HRESULT KRVFrmCommandSession::EndInteraction() {
   if (_InTransaction) return E_UNEXPECTED;
-  if (_pCommand) {
-    KRVStateCommand* stateCommand = RunningStateCommand();
-    if ((stateCommand && stateCommand->IsEnded()) || _pCommand->IsDestructionRequested())
-      Finish("CommandEnded");
-  }
+  if (RunningCommandHasEnded()) Finish("CommandEnded");
   KRVFrmDelayedDestruction::Run();
   return S_OK;
 }
@@ -139,18 +135,21 @@ KRVStateCommand* KRVFrmCommandSession::RunningStateCommand() const {
   return command.get();
 }
 
+bool KRVFrmCommandSession::RunningCommandHasEnded() const {
+  if (!_pCommand) return false;
+  KRVStateCommand* stateCommand = RunningStateCommand();
+  return (stateCommand && stateCommand->IsEnded()) || _pCommand->IsDestructionRequested();
+}
+
 void KRVFrmCommandSession::EndTransaction() {
-  if (_pCommand) {
-    KRVStateCommand* stateCommand = RunningStateCommand();
-    if ((stateCommand && stateCommand->IsEnded()) || _pCommand->IsDestructionRequested()) {
-      Finish("CommandEnded");
-    } else if (stateCommand) {
-      std::vector<KRVPathElementAgent*> waiting = stateCommand->GetWaitingAgents();
-      if (!waiting.empty())
-        KRVJournal::Record(
-            "WaitingForPick", stateCommand->GetName().Std(),
-            stateCommand->GetResourceClass(0).Std() + "." + waiting.front()->GetName().Std());
-    }
+  if (RunningCommandHasEnded()) {
+    Finish("CommandEnded");
+  } else if (KRVStateCommand* stateCommand = RunningStateCommand()) {
+    std::vector<KRVPathElementAgent*> waiting = stateCommand->GetWaitingAgents();
+    if (!waiting.empty())
+      KRVJournal::Record(
+          "WaitingForPick", stateCommand->GetName().Std(),
+          stateCommand->GetResourceClass(0).Std() + "." + waiting.front()->GetName().Std());
   }
   KRVFrmDelayedDestruction::Run();
 }

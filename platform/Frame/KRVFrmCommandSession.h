@@ -79,6 +79,8 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
   void Finish(const char* operation);
   void OnSelectionChanged();
   KRVStateCommand* RunningStateCommand() const;
+  // The running command reached the end of its graph or asked for its own destruction.
+  bool RunningCommandHasEnded() const;
 
   KRVCommand_var _pCommand;
   KRVCommandHeader_var _pHeader;

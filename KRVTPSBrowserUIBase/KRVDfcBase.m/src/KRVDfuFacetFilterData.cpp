@@ -1,6 +1,7 @@
 #include "KRVDfuFacetFilterData.h"
 
 #include "KRVComponentBase.h"
+#include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVIMBXServices.h"
 #include "KRVSettingRepository.h"
@@ -16,8 +17,8 @@ KRVIMBXServices_var Services() {
 }  // namespace
 
 const KRVMetaObject& KRVDfuFacetFilterData::MetaObject() {
-  static const KRVMetaObject meta = KRVMetaObject::Class(
-      "KRVDfuFacetFilterData", KRVBaseUnknown::MetaObject(), KRVTPSBrowserUIBaseFramework);
+  static const KRVMetaObject meta =
+      KRVDfcMetaClass::Ordinary("KRVDfuFacetFilterData", KRVBaseUnknown::MetaObject());
   return meta;
 }
 

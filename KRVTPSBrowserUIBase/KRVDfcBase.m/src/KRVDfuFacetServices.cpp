@@ -242,15 +242,8 @@ HRESULT KRVDfuFacetServices::EnableDisableDisplay(const KRVBaseUnknown_var& obje
       setDisplay->SetDisplayEnabled(enable);
       update->Refresh();
     }
-  } else if (KRVIMBXCapture_var capture(object); capture) {
-    KRVListValKRVBaseUnknown_var entries;
-    GetCaptureElements(capture, entries);
-    entries.Append(object);
-    for (int i = entries.Size(); i >= 1; --i)
-      if (KRVDfuCheckHandler(entries[i])) EnableDisableVisPropShow(entries[i], enable);
-  } else if (KRVITPSView_var view(object); view) {
-    KRVListValKRVBaseUnknown_var entries;
-    GetViewElements(view, entries);
+  } else if (KRVListValKRVBaseUnknown_var entries; GetElementsOfCaptureOrView(object, entries)) {
+    // The capture or view itself first, then its elements from the last collected to the first.
     entries.Append(object);
     for (int i = entries.Size(); i >= 1; --i)
       if (KRVDfuCheckHandler(entries[i])) EnableDisableVisPropShow(entries[i], enable);
@@ -333,10 +326,7 @@ HRESULT KRVDfuFacetServices::IsDisplayEnabled(const KRVBaseUnknown_var& object) 
   bool shown = false;
   if (!KRVDfuCheckBool(SUCCEEDED(IsVisPropShow(object, shown)))) return E_UNEXPECTED;
   KRVListValKRVBaseUnknown_var elements;
-  if (KRVIMBXCapture_var capture(object); capture)
-    GetCaptureElements(capture, elements);
-  else if (KRVITPSView_var view(object); view)
-    GetViewElements(view, elements);
+  GetElementsOfCaptureOrView(object, elements);
   // A view or capture is mixed as soon as one element disagrees with its own state.
   for (int i = elements.Size(); i >= 1; --i) {
     const KRVBaseUnknown_var& element = elements[i];
@@ -359,6 +349,19 @@ void KRVDfuFacetServices::GetViewElements(const KRVITPSView_var& view,
                                           KRVListValKRVBaseUnknown_var& list) {
   if (!KRVDfuCheckHandler(view)) return;
   AppendListsOf(view.get(), list, &KRVITPSView::GetElements);
+}
+
+bool KRVDfuFacetServices::GetElementsOfCaptureOrView(const KRVBaseUnknown_var& object,
+                                                     KRVListValKRVBaseUnknown_var& elements) {
+  if (KRVIMBXCapture_var capture(object); capture) {
+    GetCaptureElements(capture, elements);
+    return true;
+  }
+  if (KRVITPSView_var view(object); view) {
+    GetViewElements(view, elements);
+    return true;
+  }
+  return false;
 }
 
 HRESULT KRVDfuFacetServices::GetViewOfAnnotation(const KRVBaseUnknown_var& annotation,
