@@ -108,11 +108,25 @@ KRVStandInObject* KRVStandInScene::AddPart(std::string_view parent, std::string_
 
 KRVStandInObject* KRVStandInScene::AddSet(std::string_view parent, std::string_view name,
                                           bool enabled) {
+  return MakeSet(parent, name, enabled, "KRVTPSSet", {});
+}
+
+KRVStandInObject* KRVStandInScene::AddLightSet(std::string_view parent, std::string_view name,
+                                               bool enabled) {
+  return MakeSet(parent, name, enabled, "KRVTPSLightSet",
+                 {"KRVITPSLightObject", "KRVITPSLightSet"});
+}
+
+KRVStandInObject* KRVStandInScene::MakeSet(std::string_view parent, std::string_view name,
+                                           bool enabled, std::string_view lateType,
+                                           const Paths& extraFacets) {
   KRVStandInObject* owner = Find(parent);
   if (!owner) return nullptr;
-  KRVStandInObject* set = Make(parent, name, "KRVTPSSet",
-                               {"KRVIMBXSet", "KRVITPSSet", "KRVITPSComponent",
-                                "KRVIMBXSetVisuForDisplay", "KRVIMBXSetVisu", "KRVITPSVisuUpdate"});
+  Paths facets = {"KRVIMBXSet",       "KRVITPSSet",
+                  "KRVITPSComponent", "KRVIMBXSetVisuForDisplay",
+                  "KRVIMBXSetVisu",   "KRVITPSVisuUpdate"};
+  facets.insert(facets.end(), extraFacets.begin(), extraFacets.end());
+  KRVStandInObject* set = Make(parent, name, lateType, facets);
   if (!set) return nullptr;
   set->SetDisplayEnabled(enabled);
   set->SetVisuDisplayed(enabled);

@@ -25,6 +25,8 @@
 //   annotation set   "KRVTPSSet"                    KRVIMBXSet, KRVITPSSet, KRVITPSComponent,
 //                                                   KRVIMBXSetVisuForDisplay, KRVIMBXSetVisu,
 //                                                   KRVITPSVisuUpdate
+//   light set        "KRVTPSLightSet"               those of a set, KRVITPSLightObject,
+//                                                   KRVITPSLightSet
 //   displayed object (every kind below)             KRVITPSComponent, KRVIVisProperties,
 //                                                   KRVITPSVisuUpdate, KRVIRedrawEvent
 //   annotation       given ("KRVTPSText" ...)       + KRVITPS and the facets given
@@ -66,6 +68,9 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVStandInObject* AddRepOccurrence(std::string_view parent, std::string_view name);
   KRVStandInObject* AddPart(std::string_view parent, std::string_view name);
   KRVStandInObject* AddSet(std::string_view parent, std::string_view name, bool enabled = true);
+  // A light annotation set: the facets of a set and of a light set, under "KRVTPSLightSet".
+  KRVStandInObject* AddLightSet(std::string_view parent, std::string_view name,
+                                bool enabled = true);
   KRVStandInObject* AddAnnotation(std::string_view set, std::string_view name,
                                   std::string_view lateType = "KRVTPSText",
                                   const Paths& extraFacets = {});
@@ -117,6 +122,8 @@ class KRV_PLATFORM_API KRVStandInScene {
  private:
   KRVStandInObject* Make(std::string_view parent, std::string_view name, std::string_view lateType,
                          const Paths& facets);
+  KRVStandInObject* MakeSet(std::string_view parent, std::string_view name, bool enabled,
+                            std::string_view lateType, const Paths& extraFacets);
   KRVStandInObject* MakeDisplayed(std::string_view parent, std::string_view name,
                                   std::string_view lateType, const Paths& facets);
   void Place(KRVStandInObject& set, KRVStandInObject& member);

@@ -217,23 +217,8 @@ bool KRVHostSession::BuildNode(const KRVHostNode& node, const std::string& paren
       object = s.AddPart(parent, name);
       break;
     case Kind::Set:
-      if (!node._Light) {
-        object = s.AddSet(parent, name, node._DisplayEnabled);
-      } else {
-        // A light set: the facets of a set and of a light set under the light late type, owned
-        // like any set (the builder's light objects are no sets: they have no display switch).
-        object = s.AddObject(
-            parent, name, "KRVTPSLightSet",
-            {"KRVIMBXSet", "KRVITPSSet", "KRVITPSComponent", "KRVIMBXSetVisuForDisplay",
-             "KRVIMBXSetVisu", "KRVITPSVisuUpdate", "KRVITPSLightObject", "KRVITPSLightSet"});
-        if (object) {
-          KRVStandInObject* owner = s.Find(parent);
-          owner->Append(KRVStandInRole::Sets, object);
-          object->SetRelated(KRVStandInRole::Owner, owner);
-          object->SetDisplayEnabled(node._DisplayEnabled);
-          object->SetVisuDisplayed(node._DisplayEnabled);
-        }
-      }
+      object = node._Light ? s.AddLightSet(parent, name, node._DisplayEnabled)
+                           : s.AddSet(parent, name, node._DisplayEnabled);
       break;
     case Kind::Annotation:
       object =

@@ -69,6 +69,7 @@ class StandInModelTest : public ::testing::Test {
               {"Root/Part1/Set.1/Flatness.1", "Root/Part1/Set.1/Dimension.1"});
     s.AddLightObject("Root", "LightSet.1", "KRVTPSLightSet");
     s.AddLightObject("Root/LightSet.1", "Light.1", "KRVTPSLightTPS");
+    s.AddLightSet("Root/Part1", "LightSet.2");
   }
   void TearDown() override {
     _pScene.reset();
@@ -200,6 +201,11 @@ const KindCase kKinds[] = {
      .path = "Root/LightSet.1",
      .answers = {"KRVITPSLightObject", "KRVITPSLightSet", "KRVIVisProperties"},
      .lacks = {"KRVITPSLight", "KRVIMBXSet"}},
+    {.name = "LightSetWithDisplaySwitch",
+     .path = "Root/Part1/LightSet.2",
+     .answers = {"KRVIMBXSet", "KRVITPSSet", "KRVIMBXSetVisuForDisplay", "KRVIMBXSetVisu",
+                 "KRVITPSVisuUpdate", "KRVITPSLightObject", "KRVITPSLightSet"},
+     .lacks = {"KRVITPSLight", "KRVIVisProperties"}},
     {.name = "LightAnnotation",
      .path = "Root/LightSet.1/Light.1",
      .answers = {"KRVITPSLightObject", "KRVITPSLight"},
