@@ -81,6 +81,12 @@ const char* KRVHostTypeName(const nlohmann::json& value) {
   }
 }
 
+std::string KRVHostJoin(const std::vector<std::string>& names, std::string_view whenEmpty) {
+  std::string text;
+  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+  return text.empty() ? std::string(whenEmpty) : text;
+}
+
 std::string KRVHostShort(const nlohmann::json& value) {
   if (value.is_object()) return "{...}";
   if (value.is_array()) return "[...]";

@@ -39,6 +39,8 @@ std::string KRVHostPointer(const std::string& base, size_t index);
 const char* KRVHostTypeName(const nlohmann::json& value);
 // A short rendering of a value for messages: strings quoted, containers abbreviated.
 std::string KRVHostShort(const nlohmann::json& value);
+// Names joined with ", " for messages; `whenEmpty` when there are none.
+std::string KRVHostJoin(const std::vector<std::string>& names, std::string_view whenEmpty = "none");
 
 // Reads the values of one document strictly. The first failure is kept (with its position)
 // and every later read answers false, so a reader can go on without checks at every line and

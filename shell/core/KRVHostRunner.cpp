@@ -22,12 +22,6 @@ namespace {
 using Kind = KRVHostStep::Kind;
 using json = nlohmann::json;
 
-std::string Join(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text.empty() ? "none" : text;
-}
-
 int g_FactoryArgument = 1;
 
 class Player {
@@ -59,27 +53,27 @@ class Player {
           if (!_Options._LibraryPath.empty() && !KRVCommandDictionary::Find(step._Name))
             return Fail(error, step, KRVHostPointer(step._Pointer, "start"),
                         "no command class \"" + step._Name + "\" is registered (registered: " +
-                            Join(KRVCommandDictionary::Names()) + ")");
+                            KRVHostJoin(KRVCommandDictionary::Names()) + ")");
           break;
         case Kind::Click:
           if (!_Session.FindHeader(step._Name))
             return Fail(error, step, KRVHostPointer(step._Pointer, "click"),
-                        "no command header \"" + step._Name +
-                            "\" in the scene (headers: " + Join(_Session.HeaderNames()) + ")");
+                        "no command header \"" + step._Name + "\" in the scene (headers: " +
+                            KRVHostJoin(_Session.HeaderNames()) + ")");
           break;
         case Kind::Editor:
           if (!_Session.HasEditor(step._Name))
             return Fail(error, step, KRVHostPointer(step._Pointer, "editor"),
-                        "no editor \"" + step._Name +
-                            "\" in the scene (editors: " + Join(_Session.EditorNames()) + ")");
+                        "no editor \"" + step._Name + "\" in the scene (editors: " +
+                            KRVHostJoin(_Session.EditorNames()) + ")");
           break;
         case Kind::Expect: {
           const auto& parts = KRVHostReporter::Parts();
           for (auto it = step._Expected.begin(); it != step._Expected.end(); ++it)
             if (std::find(parts.begin(), parts.end(), it.key()) == parts.end())
-              return Fail(error, step,
-                          KRVHostPointer(KRVHostPointer(step._Pointer, "expect"), it.key()),
-                          "unknown report part \"" + it.key() + "\" (parts: " + Join(parts) + ")");
+              return Fail(
+                  error, step, KRVHostPointer(KRVHostPointer(step._Pointer, "expect"), it.key()),
+                  "unknown report part \"" + it.key() + "\" (parts: " + KRVHostJoin(parts) + ")");
           // Steps neither make nor remove objects: an expected object must be in the model.
           const json* objects =
               step._Expected.contains("objects") ? &step._Expected["objects"] : nullptr;
@@ -239,7 +233,7 @@ class Player {
     std::vector<std::string> shown;
     for (KRVDialog* d : KRVDlgScreen::Shown()) shown.push_back(d->GetName());
     Fail(error, step, KRVHostPointer(step._Pointer, "dialog"),
-         "no dialog \"" + step._Name + "\" is shown (shown: " + Join(shown) + ")");
+         "no dialog \"" + step._Name + "\" is shown (shown: " + KRVHostJoin(shown) + ")");
     return nullptr;
   }
 
@@ -297,9 +291,9 @@ class Player {
     if (line < 0 || line >= list->GetLineCount()) {
       std::vector<std::string> lines;
       for (int i = 0; i < list->GetLineCount(); ++i) lines.push_back(list->GetLine(i).Std());
-      return Fail(
-          error, step, KRVHostPointer(step._Pointer, "choose"),
-          "the list \"" + step._Control + "\" has no such line (lines: " + Join(lines) + ")");
+      return Fail(error, step, KRVHostPointer(step._Pointer, "choose"),
+                  "the list \"" + step._Control +
+                      "\" has no such line (lines: " + KRVHostJoin(lines) + ")");
     }
     list->Choose(line);
     return true;

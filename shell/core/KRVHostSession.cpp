@@ -14,6 +14,7 @@
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmHostMode.h"
 #include "KRVFrmObjectNames.h"
+#include "KRVHostJson.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
 #include "KRVSettingRepository.h"
@@ -50,12 +51,6 @@ void WriteAll(KRVSettingRepository& repository,
               const std::map<std::string, KRVHostSettingValue>& attributes) {
   for (const auto& [attribute, value] : attributes)
     std::visit([&](const auto& v) { repository.WriteSetting(attribute.c_str(), v); }, value._Value);
-}
-
-std::string Join(const std::vector<std::string>& names) {
-  std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text;
 }
 
 }  // namespace
@@ -189,8 +184,8 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
                   "the header name \"" + header._Name + "\" is taken");
     if (!libraryPath.empty() && !KRVCommandDictionary::Find(header._Command))
       return Fail(error, KRVHostPointer(header._Pointer, "command"),
-                  "no command class \"" + header._Command +
-                      "\" is registered (registered: " + Join(KRVCommandDictionary::Names()) + ")");
+                  "no command class \"" + header._Command + "\" is registered (registered: " +
+                      KRVHostJoin(KRVCommandDictionary::Names()) + ")");
     _Headers.emplace_back(header._Name, KRVCommandHeader_var::Adopt(new KRVCommandHeader(
                                             header._Name, "KRVDfcBase", header._Command,
                                             header._Argument ? &g_HeaderArgument : nullptr)));
@@ -261,9 +256,9 @@ bool KRVHostSession::BuildNode(const KRVHostNode& node, const std::string& paren
     const std::string at = i < node._Facets.size()
                                ? KRVHostPointer(KRVHostPointer(node._Pointer, "facets"), i)
                                : KRVHostPointer(node._Pointer, "default");
-    return Fail(
-        error, at,
-        "no facet \"" + facets[i] + "\" exists (facets: " + Join(KRVStandInFacets::Names()) + ")");
+    return Fail(error, at,
+                "no facet \"" + facets[i] +
+                    "\" exists (facets: " + KRVHostJoin(KRVStandInFacets::Names()) + ")");
   }
   if (node._ShowAttribute) object->SetShowAttr(*node._ShowAttribute);
   if (!node._TypeName.empty()) object->SetText("TypeName", node._TypeName);
@@ -396,13 +391,13 @@ std::string KRVHostSession::DescribeMissing(const std::string& path) const {
         for (const KRVStandInObject_var& object : _pScene->Objects())
           if (!object->First(KRVStandInRole::Parent)) names.push_back(object->Name());
         return "the path \"" + path + "\" names nothing: no root \"" + name +
-               "\" (roots: " + (names.empty() ? std::string("none") : Join(names)) + ")";
+               "\" (roots: " + KRVHostJoin(names) + ")";
       }
       for (const KRVBaseUnknown_var& child :
            _pScene->Find(known)->Related(KRVStandInRole::Children))
         names.push_back(KRVStandInScene::NameOf(child.get()));
       return "the path \"" + path + "\" names nothing: no \"" + name + "\" under \"" + known +
-             "\" (it holds: " + (names.empty() ? std::string("nothing") : Join(names)) + ")";
+             "\" (it holds: " + KRVHostJoin(names, "nothing") + ")";
     }
     known = prefix;
     if (slash == std::string::npos) return "the path \"" + path + "\" names an object";
