@@ -22,7 +22,8 @@ std::string KRVDlgNotify::DisplayBlocked(const KRVUnicodeString& text,
   SetTitle(title);
   std::string answer = DefaultAnswer();
   KRVJournal::Record("DisplayBlocked", GetName(), title.Std());
-  KRVDlgScreen::BoxBlocked({GetName(), title.Std(), text.Std(), answer});
+  KRVDlgScreen::BoxBlocked({GetName(), GetFather() ? GetFather()->GetName() : std::string(),
+                            GetStyle(), title.Std(), text.Std(), answer});
   return answer;
 }
 

@@ -14,6 +14,8 @@ class KRV_PLATFORM_API KRVDlgScreen {
  public:
   struct BlockedBox {
     std::string _Name;
+    std::string _Parent;  // the parent's name; "" without a parent
+    unsigned int _Style;  // the host style bits the box was created with
     std::string _Title;
     std::string _Text;
     std::string _Answer;  // the button that closed it

@@ -1,5 +1,7 @@
 #include "KRVApplicationFrame.h"
 
+#include "KRVJournal.h"
+
 namespace {
 KRVApplicationFrame& Instance() {
   static KRVApplicationFrame frame;
@@ -24,4 +26,8 @@ void KRVApplicationFrame::SetAvailable(bool available) {
 void KRVApplicationFrame::Reset() {
   Instance()._pMainWindow = nullptr;
   g_Available = true;
+}
+
+void KRVApplicationFrame::SetBusyCursor() {
+  KRVJournal::Record("BusyCursor", "MainWindow");
 }

@@ -10,6 +10,8 @@ class KRV_PLATFORM_API KRVApplicationFrame {
   static KRVApplicationFrame* GetFrame();
   // Borrowed; the frame keeps it.
   KRVDialog* GetMainWindow();
+  // Shows the busy cursor until the end of the interaction (journaled "BusyCursor").
+  void SetBusyCursor();
 
   // Stand-in control. Reset destroys the main window and the boxes still parented to it.
   static void SetAvailable(bool available);

@@ -3,6 +3,7 @@
 #include "KRVCommandDictionary.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmEditor.h"
+#include "KRVFrmTransaction.h"
 #include "KRVJournal.h"
 
 namespace {
@@ -11,7 +12,7 @@ KRVFrmCommandSession*& Current() {
   return current;
 }
 
-// Marks the session busy for one transaction.
+// Marks the session busy for one transaction, which it opens in the frame.
 class TransactionScope {
  public:
   explicit TransactionScope(bool& flag) : _Flag(flag) { _Flag = true; }
@@ -21,6 +22,7 @@ class TransactionScope {
 
  private:
   bool& _Flag;
+  KRVFrmTransactionScope _Transaction;
 };
 }  // namespace
 

@@ -17,6 +17,10 @@ void KRVFrmDelayedDestruction::Request(KRVBaseUnknown* object, std::string_view 
   Queue().push_back(object);
 }
 
+void KRVFrmDelayedDestruction::Enqueue(KRVBaseUnknown* object) {
+  if (object) Queue().push_back(object);
+}
+
 int KRVFrmDelayedDestruction::Run() {
   int released = 0;
   // A destructor run here may queue further objects: take one at a time.

@@ -35,3 +35,9 @@ void KRVFrmEditor::SetCurrentEditor(KRVFrmEditor* editor) {
 void KRVFrmEditor::SetUIActiveObject(KRVPathElement* path) {
   _pUIActive = path ? KRVPathElement_var(path) : Make<KRVPathElement>();
 }
+
+KRVCallbackManager* KRVFrmEditor::GetCallbackManager() {
+  if (!_pCallbackManager)
+    _pCallbackManager = KRVCallbackManager_var::Adopt(new KRVCallbackManager("Editor"));
+  return _pCallbackManager.get();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRVCSO.h"
+#include "KRVCallbackManager.h"
 #include "KRVHSO.h"
 #include "KRVPSO.h"
 #include "KRVPathElement.h"
@@ -28,11 +29,15 @@ class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
   KRVPathElement& GetUIActiveObject() const { return *_pUIActive; }
   void SetUIActiveObject(KRVPathElement* path);
 
+  // The editor's callback manager, where the editor publishes; created on first use, borrowed.
+  KRVCallbackManager* GetCallbackManager();
+
  private:
   KRVVar<KRVCSO> _pCSO;
   KRVVar<KRVHSO> _pHSO;
   KRVVar<KRVPSO> _pPSO;
   KRVPathElement_var _pUIActive;
+  KRVCallbackManager_var _pCallbackManager;
 };
 
 using KRVFrmEditor_var = KRVVar<KRVFrmEditor>;

@@ -36,3 +36,9 @@ bool KRVFrmLayout::SetCurrentWindow(KRVFrmWindow* window) {
   _pCurrent = window;
   return true;
 }
+
+KRVCallbackManager* KRVFrmLayout::GetCallbackManager() {
+  if (!_pCallbackManager)
+    _pCallbackManager = KRVCallbackManager_var::Adopt(new KRVCallbackManager("Layout"));
+  return _pCallbackManager.get();
+}

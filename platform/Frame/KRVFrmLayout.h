@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KRVCallbackManager.h"
 #include "KRVFrmWindow.h"
 
 // The frame's layout: its windows, one of them current.
@@ -25,9 +26,14 @@ class KRV_PLATFORM_API KRVFrmLayout : public KRVInterface<KRVFrmLayout> {
   // Makes one of the layout's windows current; a window of another layout is refused.
   bool SetCurrentWindow(KRVFrmWindow* window);
 
+  // The layout's callback manager, where the application's events are dispatched; created on
+  // first use, borrowed.
+  KRVCallbackManager* GetCallbackManager();
+
  private:
   std::vector<KRVFrmWindow_var> _Windows;
   KRVFrmWindow_var _pCurrent;
+  KRVCallbackManager_var _pCallbackManager;
 };
 
 using KRVFrmLayout_var = KRVVar<KRVFrmLayout>;

@@ -88,6 +88,8 @@ TEST_F(DialogsTest, BlockedBoxesAreAnsweredAndLogged) {
   notify->RequestDelayedDestruction();
   ASSERT_EQ(KRVDlgScreen::BlockedBoxes().size(), 1u);
   EXPECT_EQ(KRVDlgScreen::BlockedBoxes()[0]._Name, "Notif");
+  EXPECT_EQ(KRVDlgScreen::BlockedBoxes()[0]._Parent, "MainWindow");
+  EXPECT_EQ(KRVDlgScreen::BlockedBoxes()[0]._Style, 0x4004000u);
   EXPECT_EQ(KRVDlgScreen::BlockedBoxes()[0]._Title, "Information");
   EXPECT_EQ(KRVDlgScreen::BlockedBoxes()[0]._Text, "3 annotations");
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "KRVExport.h"
+
+// The frame's transaction: one per user interaction. The command session opens one for each
+// action it handles; a shell step that acts outside the session opens its own. What the
+// interaction changes in an undoable way is recorded in it; at its end the objects handed to
+// the end-of-transaction deletion (KRVCleaner, KRVFrmDelayedDestruction) are released.
+// Transactions nest: only the outermost end releases.
+class KRV_PLATFORM_API KRVFrmTransaction {
+ public:
+  // The open transaction, or null between interactions; borrowed.
+  static KRVFrmTransaction* GetCurrent();
+  static void Begin();
+  // Closes the innermost transaction; the outermost one also runs the deletions.
+  static void End();
+
+  // True while nothing undoable has been recorded.
+  bool IsEmpty() const { return _Changes.empty(); }
+  void RecordChange(std::string_view what) { _Changes.emplace_back(what); }
+  const std::vector<std::string>& Changes() const { return _Changes; }
+
+ private:
+  std::vector<std::string> _Changes;
+};
+
+// The host's entry points: the current transaction (null when none is open) and whether it has
+// recorded nothing; a null transaction counts as empty.
+KRV_PLATFORM_API KRVFrmTransaction* KRVAfrGetCurrentTransaction();
+KRV_PLATFORM_API int KRVAfrIsEmptyTransaction(const KRVFrmTransaction* transaction);
+
+// Opens a transaction for the life of the scope.
+class KRVFrmTransactionScope {
+ public:
+  KRVFrmTransactionScope() { KRVFrmTransaction::Begin(); }
+  ~KRVFrmTransactionScope() { KRVFrmTransaction::End(); }
+  KRVFrmTransactionScope(const KRVFrmTransactionScope&) = delete;
+  KRVFrmTransactionScope& operator=(const KRVFrmTransactionScope&) = delete;
+};
