@@ -3,11 +3,7 @@
 #include <algorithm>
 
 #include "KRVAfrUILevelManager.h"
-#include "KRVApplication.h"
-#include "KRVApplicationFrame.h"
 #include "KRVCommandDictionary.h"
-#include "KRVDlgNotify.h"
-#include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
 #include "KRVFrm3DCamera.h"
 #include "KRVFrmContext.h"
@@ -17,6 +13,7 @@
 #include "KRVHostJson.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
+#include "KRVPlatformReset.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
@@ -55,35 +52,10 @@ void WriteAll(KRVSettingRepository& repository,
 
 }  // namespace
 
-void KRVHostSession::ResetPlatform() {
-  KRVFrmDelayedDestruction::Run();
-  KRVApplicationFrame::Reset();
-  KRVFrmDelayedDestruction::Run();
-  KRVApplication::Reset();
-  KRVFrmLayout::SetCurrentLayout(nullptr);
-  KRVFrmEditor::SetCurrentEditor(nullptr);
-  KRVFrmContext::Reset();
-  KRVFrmHostMode::Set(KRVFrmHostMode::Mode::Standard);
-  KRVAfrUILevelManager::SetPhase2UILevel(false);
-  KRVFrmObjectNames::SetNamer({});
-  KRVDlgScreen::ClearBlockedBoxes();
-  KRVDlgNotify::SetDefaultAnswer("OK");
-  KRVEnvironment::Clear();
-  KRVSettingRepository::RemoveAll();
-  KRVSysPreferenceRepository::RemoveAll();
-  KRVMsgCatalog::Clear();
-  KRVSysLog::SetDevelopmentStage(false);
-  KRVSysLog::Clear();
-  KRVJournal::Clear();
-}
-
 KRVHostSession::~KRVHostSession() {
   // The command first: it may hold dialogs, agents and paths of the model.
   _pCommands.reset();
-  KRVFrmDelayedDestruction::Run();
-  KRVApplicationFrame::Reset();
-  KRVFrmDelayedDestruction::Run();
-  KRVApplication::Reset();
+  KRVPlatformReset::Run();
   _Headers.clear();
   KRVFrmLayout::SetCurrentLayout(nullptr);
   _pLayout = nullptr;
@@ -102,7 +74,7 @@ KRVHostSession::~KRVHostSession() {
   KRVFrmDelayedDestruction::Run();
   // Nothing the library made may outlive its code.
   _Loader.Close();
-  ResetPlatform();
+  KRVPlatformReset::Run();
 }
 
 bool KRVHostSession::Fail(KRVHostError& error, const std::string& pointer,
@@ -115,7 +87,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
                            KRVHostError& error) {
   _pDocument = scene._pDocument;
   _File = scene._File;
-  ResetPlatform();
+  KRVPlatformReset::Run();
 
   // Host modes and configuration come first: the library reads some of them when it loads.
   KRVAfrUILevelManager::SetPhase2UILevel(scene._Phase2UILevel);

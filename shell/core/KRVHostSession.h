@@ -54,9 +54,6 @@ class KRVHostSession {
   KRVCommandHeader* FindHeader(const std::string& name) const;
   std::vector<std::string> HeaderNames() const;
 
-  // Puts the platform's process-wide state back to what it is at start.
-  static void ResetPlatform();
-
  private:
   struct Editor {
     std::string _Name;

@@ -2,6 +2,7 @@
 
 #include "KRVDfuFacetFilterData.h"
 #include "KRVDisplaySceneTest.h"
+#include "KRVSettingRepository.h"
 #include "KRVStandInMBXServices.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "KRVDfuFacetFilterData.h"
 #include "KRVDfuFacetServices.h"
 #include "KRVDisplaySceneTest.h"
+#include "KRVSettingRepository.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInRoles.h"
 

@@ -10,24 +10,21 @@
 
 #include "KRVJournal.h"
 #include "KRVListValKRVBaseUnknown_var.h"
-#include "KRVSettingRepository.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInScene.h"
 #include "KRVSysLog.h"
 
-// A fixture for tests on a stand-in scene: it starts from an empty journal, log and preference
-// store, owns the scene, and proves at the end that no host object outlived the test.
+// A fixture for tests on a stand-in scene: it starts from the platform as it is at load, owns the
+// scene, and proves at the end that no host object outlived the test.
 class KRVDisplaySceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KRVJournal::Clear();
-    KRVSysLog::Clear();
-    KRVSysLog::SetDevelopmentStage(false);
-    KRVSysPreferenceRepository::RemoveAll();
+    KRVPlatformReset::Run();
     _pScene = std::make_unique<KRVStandInScene>();
   }
   void TearDown() override {
     _pScene.reset();
-    KRVSysPreferenceRepository::RemoveAll();
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline) << "host objects leaked";
   }
 

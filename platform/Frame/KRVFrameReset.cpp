@@ -1,0 +1,26 @@
+#include "KRVAfrUILevelManager.h"
+#include "KRVApplication.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmDelayedDestruction.h"
+#include "KRVFrmEditor.h"
+#include "KRVFrmHostMode.h"
+#include "KRVFrmLayout.h"
+#include "KRVFrmObjectNames.h"
+#include "KRVPlatformReset.h"
+
+// The frame: what waits for destruction is destroyed, no time-out, layout or current editor,
+// the default workbench, the standard host mode below the phase-2 UI level, paths named plainly.
+namespace {
+void ResetFrame() {
+  KRVFrmDelayedDestruction::Run();
+  KRVApplication::Reset();
+  KRVFrmLayout::SetCurrentLayout(nullptr);
+  KRVFrmEditor::SetCurrentEditor(nullptr);
+  KRVFrmContext::Reset();
+  KRVFrmHostMode::Set(KRVFrmHostMode::Mode::Standard);
+  KRVAfrUILevelManager::SetPhase2UILevel(false);
+  KRVFrmObjectNames::SetNamer({});
+}
+
+const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetFrame);
+}  // namespace
