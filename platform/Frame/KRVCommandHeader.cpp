@@ -5,6 +5,7 @@
 
 #include "KRVCommandDictionary.h"
 #include "KRVFrmCommandSession.h"
+#include "KRVJournal.h"
 
 namespace {
 // Borrowed: a header leaves the list when it is destroyed.
@@ -37,6 +38,11 @@ KRVCommandHeader* KRVCommandHeader::GetHeaderFromList(const KRVString& id, int) 
   auto it = std::find_if(Headers().begin(), Headers().end(),
                          [&id](KRVCommandHeader* header) { return header->_Id == id; });
   return it == Headers().end() ? nullptr : *it;
+}
+
+void KRVCommandHeader::SetArgument(const KRVString& text) {
+  _StringArgument = text;
+  KRVJournal::Record("SetHeaderArgument", _Id.Std(), text.Std());
 }
 
 bool KRVCommandHeader::IsAvailable() const {

@@ -7,6 +7,9 @@
 // (the key of the command dictionary) and the library that registers it, and carries the
 // argument the command's factory receives (null for none; the stand-in never reads it).
 //
+// A header also carries a text argument that the command it starts may read (the contextual help
+// reads the address to open there); it is empty unless set.
+//
 // A header enters the frame's list of headers when it is built and leaves it when it is
 // destroyed; GetHeaderFromList finds it by identifier.
 class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> {
@@ -25,12 +28,15 @@ class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> 
   const KRVString& GetLibraryName() const { return _LibraryName; }
   const KRVString& GetCommandClassName() const { return _CommandClassName; }
   void* GetArgument() const { return _pArgument; }
+  const KRVString& GetStringArgument() const { return _StringArgument; }
+  // Journaled ("SetHeaderArgument", identifier, text).
+  void SetArgument(const KRVString& text);
 
   // True when the command dictionary has the header's class.
   bool IsAvailable() const;
   // Starts the header's command in the current command session (see KRVFrmCommandSession);
   // E_FAIL without a session.
-  HRESULT StartCommand();
+  virtual HRESULT StartCommand();
   // Cancels the running command of the current session when this header started it; S_FALSE
   // when it did not.
   HRESULT StopCommand();
@@ -43,6 +49,7 @@ class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> 
   KRVString _LibraryName;
   KRVString _CommandClassName;
   void* _pArgument;
+  KRVString _StringArgument;
 };
 
 using KRVCommandHeader_var = KRVVar<KRVCommandHeader>;
