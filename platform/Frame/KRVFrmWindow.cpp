@@ -9,7 +9,14 @@ const KRVMetaObject& KRVFrmWindow::MetaObject() {
 }
 
 KRVFrmWindow::KRVFrmWindow(const char* name, KRVVizViewer* viewer, KRVFrmEditor* editor)
-    : _Name(name ? name : ""), _pViewer(viewer), _pEditor(editor) {}
+    : _Name(name ? name : ""),
+      _pViewer(viewer),
+      _pFrameViewer(KRVViewer_var::Adopt(new KRVViewer(viewer))),
+      _pEditor(editor) {}
+
+KRVFrmWindow::~KRVFrmWindow() {
+  _pFrameViewer->Destroy();
+}
 
 void KRVFrmWindow::SetAppliedClipping(KRVBaseUnknown* clipping) {
   _pClipping = clipping;

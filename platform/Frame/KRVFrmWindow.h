@@ -1,9 +1,10 @@
 #pragma once
 
 #include "KRVFrmEditor.h"
-#include "KRVVizViewer.h"
+#include "KRVViewer.h"
 
-// A window of the frame's layout: the editor it shows and its viewer. The review module
+// A window of the frame's layout: the editor it shows and its viewer (the frame viewer over the
+// visualization viewer it is built with; destroyed with the window). The review module
 // applies a filter and a clipping to a window; the window keeps what is applied (null for none).
 class KRV_PLATFORM_API KRVFrmWindow : public KRVInterface<KRVFrmWindow> {
  public:
@@ -16,6 +17,8 @@ class KRV_PLATFORM_API KRVFrmWindow : public KRVInterface<KRVFrmWindow> {
   const std::string& GetName() const { return _Name; }
   // Borrowed; null when the window has none.
   KRVVizViewer* GetViewer() const { return _pViewer.get(); }
+  // The window's frame viewer, whose visualization viewer is GetViewer(); borrowed, never null.
+  KRVViewer* GetFrameViewer() const { return _pFrameViewer.get(); }
   KRVFrmEditor* GetEditor() const { return _pEditor.get(); }
 
   KRVBaseUnknown* GetAppliedClipping() const { return _pClipping.get(); }
@@ -24,9 +27,13 @@ class KRV_PLATFORM_API KRVFrmWindow : public KRVInterface<KRVFrmWindow> {
   void SetAppliedClipping(KRVBaseUnknown* clipping);
   void SetAppliedFilter(KRVBaseUnknown* filter);
 
+ protected:
+  ~KRVFrmWindow() override;
+
  private:
   std::string _Name;
   KRVVizViewer_var _pViewer;
+  KRVViewer_var _pFrameViewer;
   KRVFrmEditor_var _pEditor;
   KRVBaseUnknown_var _pClipping;
   KRVBaseUnknown_var _pFilter;

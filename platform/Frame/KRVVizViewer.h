@@ -1,16 +1,24 @@
 #pragma once
 
+#include "KRVNotificationPublisher.h"
 #include "KRVVar.h"
 
-// A viewer of the visualization: what the user sees in a window. It knows where the pointer is
-// and counts the redraws asked of it.
+class KRVViewer;
+
+// A viewer of the visualization: what the user sees in a window. It knows where the pointer is,
+// counts the redraws asked of it and publishes its events: VIEWER_UPDATE_MANIPULATOR (a
+// KRVManipulatorNotification: which manipulator, what kind of event) and VIEWER_DESTROYED (the
+// viewer that owns it goes away).
 class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVVizViewer"}; }
   static const KRVMetaObject& MetaObject();
   const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
 
-  explicit KRVVizViewer(const char* name = "Viewer") : _Name(name ? name : "") {}
+  static constexpr const char* VIEWER_UPDATE_MANIPULATOR = "VIEWER_UPDATE_MANIPULATOR";
+  static constexpr const char* VIEWER_DESTROYED = "VIEWER_DESTROYED";
+
+  explicit KRVVizViewer(const char* name = "Viewer") : _Name(name ? name : ""), _Publisher(_Name) {}
   const std::string& GetName() const { return _Name; }
 
   // The pointer position in the viewer, in pixels, x then y.
@@ -22,16 +30,26 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
   void Draw();
   int DrawCount() const { return _Draws; }
 
+  KRVNotificationPublisher& GetPublisher() { return _Publisher; }
+  // The frame viewer this visualization viewer belongs to, or null; borrowed.
+  KRVViewer* GetOwningViewer() const { return _pOwner; }
+
   // Stand-in control: the user moves the pointer.
   void SetMousePosition(int x, int y) {
     _MouseX = x;
     _MouseY = y;
   }
+  // Stand-in control: a manipulator event (kind: KRVManipulatorEventKind) on `manipulator`.
+  void UpdateManipulator(KRVBaseUnknown* manipulator, int kind);
 
  private:
+  friend class KRVViewer;
+
   std::string _Name;
   int _MouseX = 0, _MouseY = 0;
   int _Draws = 0;
+  KRVNotificationPublisher _Publisher;
+  KRVViewer* _pOwner = nullptr;
 };
 
 using KRVVizViewer_var = KRVVar<KRVVizViewer>;

@@ -1,0 +1,7 @@
+#include "KRVManipulatorNotification.h"
+
+const KRVMetaObject& KRVManipulatorNotification::MetaObject() {
+  static const KRVMetaObject meta = KRVMetaObject::Class(
+      "KRVManipulatorNotification", KRVNotification::MetaObject(), "KRVVisualization");
+  return meta;
+}
