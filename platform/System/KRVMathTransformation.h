@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "KRVExport.h"
+#include "KRVMathPlane.h"
 #include "KRVMathPoint.h"
 #include "KRVTypes.h"
 
@@ -16,6 +17,9 @@ class KRV_PLATFORM_API KRVMathTransformation {
   explicit KRVMathTransformation(const std::array<double, 12>& coefficients)
       : _Coefficients(coefficients) {}
   static KRVMathTransformation Translation(double x, double y, double z);
+  // From the canonical axis system to the one at `origin` with the three directions as its axes.
+  static KRVMathTransformation FromAxes(const KRVMathPoint& origin, const KRVMathVector& first,
+                                        const KRVMathVector& second, const KRVMathVector& third);
 
   const std::array<double, 12>& GetCoef() const { return _Coefficients; }
   void SetCoef(const std::array<double, 12>& coefficients) { _Coefficients = coefficients; }
@@ -25,6 +29,9 @@ class KRV_PLATFORM_API KRVMathTransformation {
   HRESULT GetInverse(KRVMathTransformation& inverse) const;
 
   KRVMathPoint operator*(const KRVMathPoint& point) const;
+  // Vectors are turned, not moved.
+  KRVMathVector operator*(const KRVMathVector& vector) const;
+  KRVMathPlane operator*(const KRVMathPlane& plane) const;
   // The composition: (a * b) p = a (b p).
   KRVMathTransformation operator*(const KRVMathTransformation& other) const;
   bool operator==(const KRVMathTransformation&) const = default;

@@ -6,6 +6,16 @@ KRVMathTransformation KRVMathTransformation::Translation(double x, double y, dou
   return KRVMathTransformation({1, 0, 0, 0, 1, 0, 0, 0, 1, x, y, z});
 }
 
+KRVMathTransformation KRVMathTransformation::FromAxes(const KRVMathPoint& origin,
+                                                      const KRVMathVector& first,
+                                                      const KRVMathVector& second,
+                                                      const KRVMathVector& third) {
+  // The axes are the matrix's columns.
+  return KRVMathTransformation({first._X, first._Y, first._Z, second._X, second._Y, second._Z,
+                                third._X, third._Y, third._Z, origin.GetX(), origin.GetY(),
+                                origin.GetZ()});
+}
+
 bool KRVMathTransformation::IsIdentity() const {
   return *this == KRVMathTransformation();
 }
@@ -55,4 +65,16 @@ KRVMathTransformation KRVMathTransformation::operator*(const KRVMathTransformati
         M(r, 0) * other.T(0) + M(r, 1) * other.T(1) + M(r, 2) * other.T(2) + T(r);
   }
   return KRVMathTransformation(coefficients);
+}
+
+KRVMathVector KRVMathTransformation::operator*(const KRVMathVector& vector) const {
+  const double v[3] = {vector._X, vector._Y, vector._Z};
+  double out[3];
+  for (int r = 0; r < 3; ++r) out[r] = M(r, 0) * v[0] + M(r, 1) * v[1] + M(r, 2) * v[2];
+  return KRVMathVector(out[0], out[1], out[2]);
+}
+
+KRVMathPlane KRVMathTransformation::operator*(const KRVMathPlane& plane) const {
+  return KRVMathPlane(*this * plane.GetOrigin(), *this * plane.GetFirstDirection(),
+                      *this * plane.GetSecondDirection());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KRVMathVector.h"
+
 // A point of model space.
 class KRVMathPoint {
  public:
@@ -19,6 +21,9 @@ class KRVMathPoint {
     _Y = y;
     _Z = z;
   }
+  KRVMathPoint operator+(const KRVMathVector& v) const { return {_X + v._X, _Y + v._Y, _Z + v._Z}; }
+  KRVMathPoint operator-(const KRVMathVector& v) const { return {_X - v._X, _Y - v._Y, _Z - v._Z}; }
+  KRVMathVector operator-(const KRVMathPoint& p) const { return {_X - p._X, _Y - p._Y, _Z - p._Z}; }
   bool operator==(const KRVMathPoint&) const = default;
 
  private:
