@@ -32,6 +32,7 @@
 #include "KRVStandInFacet.h"
 #include "KRVStandInList.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInViewGeometry.h"
 
 namespace {
 
@@ -107,6 +108,12 @@ class TPSSet final : public KRVStandInFacetOf<KRVITPSSet> {
   HRESULT GetOwner(KRVBaseUnknown** owner) override {
     return OneOf(Owner(), "GetOwner", KRVStandInRole::Owner, owner);
   }
+  HRESULT GetViews(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetViews", KRVStandInRole::Views, list);
+  }
+  HRESULT GetCaptures(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetCaptures", KRVStandInRole::Captures, list);
+  }
 };
 
 class SetVisuForDisplay final : public KRVStandInFacetOf<KRVIMBXSetVisuForDisplay> {
@@ -156,6 +163,20 @@ class View final : public KRVStandInFacetOf<KRVITPSView> {
   HRESULT GetSet(KRVITPSSet** set) override {
     return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
   }
+  HRESULT GetPlane(KRVMathPlane** plane) override {
+    if (!plane) return E_INVALIDARG;
+    *plane = nullptr;
+    if (Fails("GetPlane")) return E_FAIL;
+    *plane = new KRVMathPlane(KRVStandInViewGeometry::Plane(Owner()));
+    return S_OK;
+  }
+  HRESULT GetAreaCorners(KRVMathPoint2D& minimum, KRVMathPoint2D& maximum) override {
+    std::optional<KRVStandInViewGeometry::Area> area = KRVStandInViewGeometry::AreaCorners(Owner());
+    if (Fails("GetAreaCorners") || !area) return E_FAIL;
+    minimum = area->_Minimum;
+    maximum = area->_Maximum;
+    return S_OK;
+  }
 };
 
 class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
@@ -165,11 +186,13 @@ class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
   // KRVIMBXView
   HRESULT GetPlane(double origin[3], double first[3], double second[3]) override {
     if (Fails("GetPlane")) return E_FAIL;
-    // Stored as "Plane.0" .. "Plane.8"; the XY plane through the origin by default.
-    static constexpr double kDefault[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const KRVMathPlane plane = KRVStandInViewGeometry::Plane(Owner());
+    const KRVMathPoint& o = plane.GetOrigin();
+    const KRVMathVector& u = plane.GetFirstDirection();
+    const KRVMathVector& v = plane.GetSecondDirection();
+    const double values[9] = {o.GetX(), o.GetY(), o.GetZ(), u._X, u._Y, u._Z, v._X, v._Y, v._Z};
     double* out[3] = {origin, first, second};
-    for (int i = 0; i < 9; ++i)
-      out[i / 3][i % 3] = Owner().Value("Plane." + std::to_string(i)).value_or(kDefault[i]);
+    for (int i = 0; i < 9; ++i) out[i / 3][i % 3] = values[i];
     return S_OK;
   }
   HRESULT GetCaptures(KRVITPSList** list) override {
@@ -367,7 +390,6 @@ const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
 const KRVStandInFacetRegistration<Marker<KRVIMBXGeometry>> g_MBXGeometry;
 const KRVStandInFacetRegistration<Marker<KRVITPSLight>> g_Light;
 const KRVStandInFacetRegistration<Marker<KRVITPSLightSet>> g_LightSet;
-const KRVStandInFacetRegistration<Marker<KRVITPSLightView>> g_LightView;
 const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInViewMapping.h"
 
 namespace {
 const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
@@ -30,6 +31,9 @@ KRVStandInScene::~KRVStandInScene() {
   if (KRVComponentBaseRegistry::Find(KRVComponentFamily::MBX, KRVMBXServicesComponent) ==
       &KRVStandInMBXServices::Create)
     KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, KRVMBXServicesComponent);
+  if (KRVComponentBaseRegistry::Find(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent) ==
+      &KRVStandInViewMapping::Create)
+    KRVComponentBaseRegistry::Remove(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent);
   KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
                                &KRVStandInPLMLinkable::Create);
   KRVStandInMBXServices::ResetConversionFactors();
@@ -39,6 +43,8 @@ void KRVStandInScene::InstallStandardComponents() {
   KRVStandInMBXServices::ResetConversionFactors();
   KRVComponentBaseRegistry::Set(KRVComponentFamily::MBX, KRVMBXServicesComponent,
                                 &KRVStandInMBXServices::Create);
+  KRVComponentBaseRegistry::Set(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent,
+                                &KRVStandInViewMapping::Create);
   RemoveNamedComponent(KRVStandInPLMLinkable::ComponentName);
   KRVComponentRegistry::Add(KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create);
 }
@@ -175,11 +181,37 @@ KRVStandInObject* KRVStandInScene::AddGeometry(std::string_view set, std::string
 
 KRVStandInObject* KRVStandInScene::AddView(std::string_view set, std::string_view name,
                                            const Paths& elements) {
+  return MakeView(set, name, "KRVTPSView", {}, elements);
+}
+
+KRVStandInObject* KRVStandInScene::AddLightView(std::string_view set, std::string_view name,
+                                                const Paths& elements) {
+  return MakeView(set, name, "KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"},
+                  elements);
+}
+
+KRVStandInObject* KRVStandInScene::AddExtractionView(std::string_view set, std::string_view name,
+                                                     const Paths& basedOn) {
+  for (const std::string& path : basedOn)
+    if (!Find(path)) return nullptr;
+  KRVStandInObject* extraction =
+      MakeView(set, name, "KRVTPSLightView",
+               {"KRVITPSLightObject", "KRVITPSLightView", "KRVITPSExtractionView"}, {});
+  if (!extraction) return nullptr;
+  for (const std::string& path : basedOn)
+    extraction->Append(KRVStandInRole::AssociatedViews, Find(path));
+  return extraction;
+}
+
+KRVStandInObject* KRVStandInScene::MakeView(std::string_view set, std::string_view name,
+                                            std::string_view lateType, const Paths& extraFacets,
+                                            const Paths& elements) {
   KRVStandInObject* owner = Find(set);
   if (!owner) return nullptr;
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* view = MakeDisplayed(set, name, "KRVTPSView", {"KRVITPSView", "KRVIMBXView"});
+  KRVStandInObject* view =
+      MakeDisplayed(set, name, lateType, Join({"KRVITPSView", "KRVIMBXView"}, extraFacets));
   if (!view) return nullptr;
   owner->Append(KRVStandInRole::Views, view);
   view->SetRelated(KRVStandInRole::Set, owner);

@@ -22,4 +22,6 @@ inline constexpr const char* TTRS = "TTRS";                  // annotation, geom
 inline constexpr const char* PLMObject = "PLMObject";        // linkable object -> PLM object
 inline constexpr const char* Objects = "Objects";            // DMU validation owner -> objects
 inline constexpr const char* TooltipItems = "TooltipItems";  // item provider -> tooltip items
+inline constexpr const char* AssociatedViews = "AssociatedViews";  // extraction -> its views
+inline constexpr const char* MappedView = "MappedView";  // view -> what TPS component 45 maps it to
 }  // namespace KRVStandInRole
