@@ -1,12 +1,29 @@
 #include "KRVStandInScene.h"
 
 #include "KRVComponentRegistry.h"
+#include "KRVStandInMBXCurrentObject.h"
+#include "KRVStandInMBXNameServices.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInTPSUIServices.h"
 #include "KRVStandInViewMapping.h"
 
 namespace {
+// The numbered components every scene installs, with their stand-in creators.
+struct StandardComponent {
+  KRVComponentFamily _Family;
+  int _Number;
+  KRVComponentBaseCreator _Creator;
+};
+const StandardComponent kStandardComponents[] = {
+    {KRVComponentFamily::MBX, KRVMBXServicesComponent, &KRVStandInMBXServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
+    {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
+    {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
+    {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
+};
+
 const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
                                            "KRVITPSVisuUpdate", "KRVIRedrawEvent"};
 
@@ -28,12 +45,11 @@ KRVStandInScene::~KRVStandInScene() {
   _pEditor->GetHSO()->Empty();
   _pEditor->GetPSO()->Empty();
   if (KRVFrmEditor::GetCurrentEditor() == _pEditor.get()) KRVFrmEditor::SetCurrentEditor(nullptr);
-  if (KRVComponentBaseRegistry::Find(KRVComponentFamily::MBX, KRVMBXServicesComponent) ==
-      &KRVStandInMBXServices::Create)
-    KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, KRVMBXServicesComponent);
-  if (KRVComponentBaseRegistry::Find(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent) ==
-      &KRVStandInViewMapping::Create)
-    KRVComponentBaseRegistry::Remove(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent);
+  for (const StandardComponent& c : kStandardComponents)
+    if (KRVComponentBaseRegistry::Find(c._Family, c._Number) == c._Creator)
+      KRVComponentBaseRegistry::Remove(c._Family, c._Number);
+  KRVStandInTPSUIServices::ClearSessionSets();
+  KRVStandInMBXNameServices::Reset();
   KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
                                &KRVStandInPLMLinkable::Create);
   KRVStandInMBXServices::ResetConversionFactors();
@@ -41,10 +57,8 @@ KRVStandInScene::~KRVStandInScene() {
 
 void KRVStandInScene::InstallStandardComponents() {
   KRVStandInMBXServices::ResetConversionFactors();
-  KRVComponentBaseRegistry::Set(KRVComponentFamily::MBX, KRVMBXServicesComponent,
-                                &KRVStandInMBXServices::Create);
-  KRVComponentBaseRegistry::Set(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent,
-                                &KRVStandInViewMapping::Create);
+  for (const StandardComponent& c : kStandardComponents)
+    KRVComponentBaseRegistry::Set(c._Family, c._Number, c._Creator);
   RemoveNamedComponent(KRVStandInPLMLinkable::ComponentName);
   KRVComponentRegistry::Add(KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create);
 }
@@ -138,6 +152,7 @@ KRVStandInObject* KRVStandInScene::MakeSet(std::string_view parent, std::string_
   set->SetVisuDisplayed(enabled);
   owner->Append(KRVStandInRole::Sets, set);
   set->SetRelated(KRVStandInRole::Owner, owner);
+  KRVStandInTPSUIServices::AddSessionSet(set);
   return set;
 }
 

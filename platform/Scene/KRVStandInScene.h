@@ -53,10 +53,11 @@
 // it), or null when a path is unknown or the name is taken under that parent.
 //
 // The scene creates an editor and makes it current, and installs the standard components
-// (MBX 0, the services component with identity conversion; TPS 45, the view mapping;
-// "KRVPLMLinkable"). Its destructor breaks every link, empties and releases the editor, and
-// removes the components it installed, so the live-object count returns to what it was. One scene
-// at a time.
+// (MBX 0, the services component with identity conversion; MBX 23, the current-object
+// services; MBX 59, the name services; TPS 45, the view mapping; TPS 60, the UI services, which
+// list the scene's sets; "KRVPLMLinkable"). Its destructor breaks every link, empties and
+// releases the editor, and removes the components it installed, so the live-object count
+// returns to what it was. One scene at a time.
 class KRV_PLATFORM_API KRVStandInScene {
  public:
   KRVStandInScene();
