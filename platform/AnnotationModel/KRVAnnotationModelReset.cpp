@@ -1,12 +1,13 @@
 #include "KRVPlatformReset.h"
-#include "KRVStandInMBXNameServices.h"
-#include "KRVStandInTPSUIServices.h"
+#include "KRVStandInMCXServices.h"
+#include "KRVStandInPLMServices.h"
 
-// The annotation model: no committed filter chain, no set in the session.
+// The annotation application: standard mode (no light annotations, no balloons), assembly
+// services available.
 namespace {
 void ResetAnnotationModel() {
-  KRVStandInMBXNameServices::Reset();
-  KRVStandInTPSUIServices::ClearSessionSets();
+  KRVStandInPLMServices::Reset();
+  KRVStandInMCXServices::SetAvailable(true);
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

@@ -19,11 +19,11 @@ KRVFrmWindow::~KRVFrmWindow() {
 }
 
 void KRVFrmWindow::SetAppliedClipping(KRVBaseUnknown* clipping) {
-  _pClipping = KRVBaseUnknown_var(clipping);
+  _pClipping = clipping;
   KRVJournal::Record("SetClipping", _Name, clipping ? clipping->ClassName() : "none");
 }
 
 void KRVFrmWindow::SetAppliedFilter(KRVBaseUnknown* filter) {
-  _pFilter = KRVBaseUnknown_var(filter);
+  _pFilter = filter;
   KRVJournal::Record("SetFilter", _Name, filter ? filter->ClassName() : "none");
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "KRVBaseUnknown.h"
-#include "KRVRegistry.h"
 
 // Creates a named component; returns an acquired pointer or null.
 using KRVComponentCreator = KRVBaseUnknown* (*)();
@@ -12,30 +11,27 @@ using KRVComponentCreator = KRVBaseUnknown* (*)();
 // The host's creation-function registry for components created by name.
 class KRV_PLATFORM_API KRVComponentRegistry {
  public:
-  using Registry = KRVRegistry<std::string, KRVComponentCreator>;
-  static Registry& Table();
-
-  // Enters `creator` under `name`; false, with a diagnostic, when the name is taken.
-  static bool Add(std::string_view name, KRVComponentCreator creator);
-  // Removes the entry only when it is the one `creator` made.
-  static void Remove(std::string_view name, KRVComponentCreator creator);
+  static void Add(const std::string& name, KRVComponentCreator creator);
+  static void Remove(const std::string& name, KRVComponentCreator creator);
   static KRVComponentCreator Find(std::string_view name);
-  // Names in registration order.
   static std::vector<std::string> Names();
 };
 
-// Registers a named component for the lifetime of a static ("ComponentRegistered",
-// "ComponentRemoved").
-class KRV_PLATFORM_API KRVComponentRegistration
-    : public KRVScopedRegistration<KRVComponentRegistry::Registry, std::string,
-                                   KRVComponentCreator> {
+// Registers a named component for the lifetime of a static.
+class KRV_PLATFORM_API KRVComponentRegistration {
  public:
-  KRVComponentRegistration(std::string_view name, KRVComponentCreator creator)
-      : KRVScopedRegistration(KRVComponentRegistry::Table(), std::string(name), creator) {}
+  KRVComponentRegistration(std::string_view name, KRVComponentCreator creator);
+  ~KRVComponentRegistration();
+  KRVComponentRegistration(const KRVComponentRegistration&) = delete;
+  KRVComponentRegistration& operator=(const KRVComponentRegistration&) = delete;
+
+ private:
+  std::string _Name;
+  KRVComponentCreator _Creator;
 };
 
 // Creates the component `name` and returns its interface `iid`; a failure status and no
-// object when the name is unknown or the component lacks the interface (E_NOINTERFACE).
+// object when the name is unknown or the component lacks the interface.
 KRV_PLATFORM_API HRESULT KRVInstantiateComponent(std::string_view name, const KRVInterfaceId& iid,
                                                  void** ppv);
 

@@ -1,31 +1,47 @@
 #include "KRVStandInScene.h"
 
 #include "KRVComponentRegistry.h"
-#include "KRVStandInMBXCurrentObject.h"
-#include "KRVStandInMBXNameServices.h"
+#include "KRVStandInCrossHighlight.h"
+#include "KRVStandInLightTexts.h"
+#include "KRVStandInLinkedLightServices.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
+#include "KRVStandInPLMServices.h"
 #include "KRVStandInRoles.h"
-#include "KRVStandInTPSUIServices.h"
-#include "KRVStandInViewMapping.h"
+#include "KRVStandInTTRSServices.h"
+#include "KRVStandInUIServices.h"
 
 namespace {
-// The numbered components every scene installs, with their stand-in creators.
-struct StandardComponent {
+const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
+                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent", "KRVIBuildPath"};
+
+// The numbered components every scene installs, and the named ones.
+struct NumberedComponent {
   KRVComponentFamily _Family;
   int _Number;
   KRVComponentBaseCreator _Creator;
 };
-const StandardComponent kStandardComponents[] = {
+const NumberedComponent kNumbered[] = {
     {KRVComponentFamily::MBX, KRVMBXServicesComponent, &KRVStandInMBXServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
-    {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
-    {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
-    {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXTTRSServicesComponent, &KRVStandInTTRSServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXLightTTRSServicesComponent,
+     &KRVStandInTTRSServices::CreateLight},
+    {KRVComponentFamily::TPS, KRVTPSTTRSServicesComponent, &KRVStandInTTRSServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXLinkedLightComponent, &KRVStandInLinkedLightServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXPLMServicesComponent, &KRVStandInPLMServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXLightTextsComponent, &KRVStandInLightTexts::Create},
+    {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInUIServices::Create},
 };
-
-const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
-                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent"};
+struct NamedComponent {
+  const char* _Name;
+  KRVComponentCreator _Creator;
+};
+const NamedComponent kNamed[] = {
+    {KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create},
+    {KRVStandInCrossHighlight::AnnotationManagerName,
+     &KRVStandInCrossHighlight::CreateAnnotationManager},
+    {KRVStandInCrossHighlight::BiDiManagerName, &KRVStandInCrossHighlight::CreateBiDiManager},
+};
 
 KRVStandInScene::Paths Join(KRVStandInScene::Paths first, const KRVStandInScene::Paths& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -45,22 +61,21 @@ KRVStandInScene::~KRVStandInScene() {
   _pEditor->GetHSO()->Empty();
   _pEditor->GetPSO()->Empty();
   if (KRVFrmEditor::GetCurrentEditor() == _pEditor.get()) KRVFrmEditor::SetCurrentEditor(nullptr);
-  for (const StandardComponent& c : kStandardComponents)
+  for (const NumberedComponent& c : kNumbered)
     if (KRVComponentBaseRegistry::Find(c._Family, c._Number) == c._Creator)
       KRVComponentBaseRegistry::Remove(c._Family, c._Number);
-  KRVStandInTPSUIServices::ClearSessionSets();
-  KRVStandInMBXNameServices::Reset();
-  KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
-                               &KRVStandInPLMLinkable::Create);
+  for (const NamedComponent& c : kNamed) KRVComponentRegistry::Remove(c._Name, c._Creator);
   KRVStandInMBXServices::ResetConversionFactors();
 }
 
 void KRVStandInScene::InstallStandardComponents() {
   KRVStandInMBXServices::ResetConversionFactors();
-  for (const StandardComponent& c : kStandardComponents)
+  for (const NumberedComponent& c : kNumbered)
     KRVComponentBaseRegistry::Set(c._Family, c._Number, c._Creator);
-  RemoveNamedComponent(KRVStandInPLMLinkable::ComponentName);
-  KRVComponentRegistry::Add(KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create);
+  for (const NamedComponent& c : kNamed) {
+    RemoveNamedComponent(c._Name);
+    KRVComponentRegistry::Add(c._Name, c._Creator);
+  }
 }
 
 void KRVStandInScene::RemoveComponent(KRVComponentFamily family, int number) {
@@ -152,7 +167,6 @@ KRVStandInObject* KRVStandInScene::MakeSet(std::string_view parent, std::string_
   set->SetVisuDisplayed(enabled);
   owner->Append(KRVStandInRole::Sets, set);
   set->SetRelated(KRVStandInRole::Owner, owner);
-  KRVStandInTPSUIServices::AddSessionSet(set);
   return set;
 }
 
@@ -196,37 +210,11 @@ KRVStandInObject* KRVStandInScene::AddGeometry(std::string_view set, std::string
 
 KRVStandInObject* KRVStandInScene::AddView(std::string_view set, std::string_view name,
                                            const Paths& elements) {
-  return MakeView(set, name, "KRVTPSView", {}, elements);
-}
-
-KRVStandInObject* KRVStandInScene::AddLightView(std::string_view set, std::string_view name,
-                                                const Paths& elements) {
-  return MakeView(set, name, "KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"},
-                  elements);
-}
-
-KRVStandInObject* KRVStandInScene::AddExtractionView(std::string_view set, std::string_view name,
-                                                     const Paths& basedOn) {
-  for (const std::string& path : basedOn)
-    if (!Find(path)) return nullptr;
-  KRVStandInObject* extraction =
-      MakeView(set, name, "KRVTPSLightView",
-               {"KRVITPSLightObject", "KRVITPSLightView", "KRVITPSExtractionView"}, {});
-  if (!extraction) return nullptr;
-  for (const std::string& path : basedOn)
-    extraction->Append(KRVStandInRole::AssociatedViews, Find(path));
-  return extraction;
-}
-
-KRVStandInObject* KRVStandInScene::MakeView(std::string_view set, std::string_view name,
-                                            std::string_view lateType, const Paths& extraFacets,
-                                            const Paths& elements) {
   KRVStandInObject* owner = Find(set);
   if (!owner) return nullptr;
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* view =
-      MakeDisplayed(set, name, lateType, Join({"KRVITPSView", "KRVIMBXView"}, extraFacets));
+  KRVStandInObject* view = MakeDisplayed(set, name, "KRVTPSView", {"KRVITPSView", "KRVIMBXView"});
   if (!view) return nullptr;
   owner->Append(KRVStandInRole::Views, view);
   view->SetRelated(KRVStandInRole::Set, owner);
@@ -270,9 +258,9 @@ KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::str
   if (!annotated) return nullptr;
   for (const std::string& geometry : geometries)
     if (!Find(geometry)) return nullptr;
-  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS"});
+  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS", "KRVIBuildPath"});
   if (!ttrs) return nullptr;
-  annotated->SetRelated(KRVStandInRole::TTRS, ttrs);
+  annotated->Append(KRVStandInRole::TTRS, ttrs);
   ttrs->Append(KRVStandInRole::Annotations, annotated);
   for (const std::string& path : geometries) {
     KRVStandInObject* geometry = Find(path);
