@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "KRVMetaObject.h"
 
@@ -16,4 +18,7 @@ class KRVDfcMetaClass {
  public:
   // Kind 1: ordinary classes, commands and notifications; they extend nothing ("KRVnull").
   static KRVMetaObject Ordinary(std::string_view className, const KRVMetaObject& base);
+  // Kind 4: extensions of host types, attached to each type in the order given.
+  static KRVMetaObject TypeExtension(std::string_view className, const KRVMetaObject& base,
+                                     std::vector<std::string> lateTypes);
 };

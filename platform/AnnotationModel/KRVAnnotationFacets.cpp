@@ -29,10 +29,10 @@
 #include "KRVITPSView.h"
 #include "KRVITPSVisuUpdate.h"
 #include "KRVITTRS.h"
-#include "KRVStandInAnswers.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInList.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInViewGeometry.h"
 
 namespace {
 
@@ -40,8 +40,26 @@ const char* Flag(bool value) {
   return value ? "true" : "false";
 }
 
-using KRVStandInAnswers::ListOf;
-using KRVStandInAnswers::OneOf;
+// Answers the list of a role, or E_FAIL when the owner is told to fail `operation`.
+HRESULT ListOf(const KRVStandInObject& owner, const char* operation, const char* role,
+               KRVITPSList** list) {
+  if (!list) return E_INVALIDARG;
+  *list = nullptr;
+  if (owner.Fails(operation)) return E_FAIL;
+  *list = KRVStandInList::Make(owner.Related(role));
+  return S_OK;
+}
+
+// Answers the first object of a role as interface I: S_OK, or S_FALSE and null when none.
+template <class I>
+HRESULT OneOf(const KRVStandInObject& owner, const char* operation, const char* role, I** out) {
+  if (!out) return E_INVALIDARG;
+  *out = nullptr;
+  if (owner.Fails(operation)) return E_FAIL;
+  KRVBaseUnknown* object = owner.First(role);
+  if (!object) return S_FALSE;
+  return SUCCEEDED(KRVQuery(object, out)) ? S_OK : S_FALSE;
+}
 
 HRESULT ValueOf(const KRVStandInObject& owner, const char* operation, const char* key,
                 double& value) {
@@ -89,6 +107,12 @@ class TPSSet final : public KRVStandInFacetOf<KRVITPSSet> {
   // KRVITPSSet
   HRESULT GetOwner(KRVBaseUnknown** owner) override {
     return OneOf(Owner(), "GetOwner", KRVStandInRole::Owner, owner);
+  }
+  HRESULT GetViews(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetViews", KRVStandInRole::Views, list);
+  }
+  HRESULT GetCaptures(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetCaptures", KRVStandInRole::Captures, list);
   }
 };
 
@@ -139,6 +163,20 @@ class View final : public KRVStandInFacetOf<KRVITPSView> {
   HRESULT GetSet(KRVITPSSet** set) override {
     return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
   }
+  HRESULT GetPlane(KRVMathPlane** plane) override {
+    if (!plane) return E_INVALIDARG;
+    *plane = nullptr;
+    if (Fails("GetPlane")) return E_FAIL;
+    *plane = new KRVMathPlane(KRVStandInViewGeometry::Plane(Owner()));
+    return S_OK;
+  }
+  HRESULT GetAreaCorners(KRVMathPoint2D& minimum, KRVMathPoint2D& maximum) override {
+    std::optional<KRVStandInViewGeometry::Area> area = KRVStandInViewGeometry::AreaCorners(Owner());
+    if (Fails("GetAreaCorners") || !area) return E_FAIL;
+    minimum = area->_Minimum;
+    maximum = area->_Maximum;
+    return S_OK;
+  }
 };
 
 class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
@@ -148,11 +186,13 @@ class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
   // KRVIMBXView
   HRESULT GetPlane(double origin[3], double first[3], double second[3]) override {
     if (Fails("GetPlane")) return E_FAIL;
-    // Stored as "Plane.0" .. "Plane.8"; the XY plane through the origin by default.
-    static constexpr double kDefault[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const KRVMathPlane plane = KRVStandInViewGeometry::Plane(Owner());
+    const KRVMathPoint& o = plane.GetOrigin();
+    const KRVMathVector& u = plane.GetFirstDirection();
+    const KRVMathVector& v = plane.GetSecondDirection();
+    const double values[9] = {o.GetX(), o.GetY(), o.GetZ(), u._X, u._Y, u._Z, v._X, v._Y, v._Z};
     double* out[3] = {origin, first, second};
-    for (int i = 0; i < 9; ++i)
-      out[i / 3][i % 3] = Owner().Value("Plane." + std::to_string(i)).value_or(kDefault[i]);
+    for (int i = 0; i < 9; ++i) out[i / 3][i % 3] = values[i];
     return S_OK;
   }
   HRESULT GetCaptures(KRVITPSList** list) override {
@@ -209,9 +249,6 @@ class TPS final : public KRVStandInFacetOf<KRVITPS> {
   HRESULT GetTTRS(KRVITTRS** ttrs) override {
     return OneOf(Owner(), "GetTTRS", KRVStandInRole::TTRS, ttrs);
   }
-  HRESULT GetTTRSList(KRVITPSList** ttrs) override {
-    return ListOf(Owner(), "GetTTRSList", KRVStandInRole::TTRS, ttrs);
-  }
 };
 
 class TTRS final : public KRVStandInFacetOf<KRVITTRS> {
@@ -224,9 +261,6 @@ class TTRS final : public KRVStandInFacetOf<KRVITTRS> {
   }
   HRESULT GetAnnotations(KRVITPSList** list) override {
     return ListOf(Owner(), "GetAnnotations", KRVStandInRole::Annotations, list);
-  }
-  HRESULT GetRepresentedTTRS(KRVITTRS** represented) override {
-    return OneOf(Owner(), "GetRepresentedTTRS", KRVStandInRole::RepresentedTTRS, represented);
   }
 };
 
@@ -322,49 +356,6 @@ class VisuUpdate final : public KRVStandInFacetOf<KRVITPSVisuUpdate> {
     Journal("Refresh");
     return S_OK;
   }
-  HRESULT GetTreeFeatures(KRVRawCollPV** features) override {
-    if (!features) return E_INVALIDARG;
-    *features = nullptr;
-    if (Fails("GetTreeFeatures")) return E_FAIL;
-    auto* list = new KRVRawCollPV;
-    for (const KRVBaseUnknown_var& feature : Owner().Related(KRVStandInRole::TreeFeatures))
-      if (feature) {
-        feature->AddRef();
-        list->Append(feature.get());
-      }
-    *features = list;
-    return S_OK;
-  }
-};
-
-class DimVisu final : public KRVStandInFacetOf<KRVITPSDimVisu> {
- public:
-  using KRVStandInFacetOf::KRVStandInFacetOf;
-
-  // KRVITPSDimVisu
-  HRESULT GetAnnotation(KRVBaseUnknown** annotation) override {
-    return OneOf(Owner(), "GetAnnotation", KRVStandInRole::DimVisuOf, annotation);
-  }
-};
-
-class MBXGeometry final : public KRVStandInFacetOf<KRVIMBXGeometry> {
- public:
-  using KRVStandInFacetOf::KRVStandInFacetOf;
-
-  // KRVIMBXGeometry
-  HRESULT GetTTRSList(KRVITPSList** ttrs) override {
-    return ListOf(Owner(), "GetTTRSList", KRVStandInRole::TTRS, ttrs);
-  }
-};
-
-class LightSet final : public KRVStandInFacetOf<KRVITPSLightSet> {
- public:
-  using KRVStandInFacetOf::KRVStandInFacetOf;
-
-  // KRVITPSLightSet
-  HRESULT GetReferenceProduct(KRVBaseUnknown** product) override {
-    return OneOf(Owner(), "GetReferenceProduct", KRVStandInRole::ReferenceProduct, product);
-  }
 };
 
 // Facets whose presence is what tells the kind.
@@ -390,16 +381,15 @@ const KRVStandInFacetRegistration<LinearDimension> g_LinearDimension;
 const KRVStandInFacetRegistration<AngularDimension> g_AngularDimension;
 const KRVStandInFacetRegistration<SetManager> g_SetManager;
 const KRVStandInFacetRegistration<VisuUpdate> g_VisuUpdate;
-const KRVStandInFacetRegistration<DimVisu> g_DimVisu;
-const KRVStandInFacetRegistration<MBXGeometry> g_MBXGeometry;
-const KRVStandInFacetRegistration<LightSet> g_LightSet;
 const KRVStandInFacetRegistration<Marker<KRVIMBXDefaultAnnotation>> g_DefaultAnnotation;
 const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
 const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
 const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
+const KRVStandInFacetRegistration<Marker<KRVITPSDimVisu>> g_DimVisu;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
+const KRVStandInFacetRegistration<Marker<KRVIMBXGeometry>> g_MBXGeometry;
 const KRVStandInFacetRegistration<Marker<KRVITPSLight>> g_Light;
-const KRVStandInFacetRegistration<Marker<KRVITPSLightView>> g_LightView;
+const KRVStandInFacetRegistration<Marker<KRVITPSLightSet>> g_LightSet;
 const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
 
 }  // namespace

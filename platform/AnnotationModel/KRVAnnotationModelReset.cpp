@@ -1,13 +1,12 @@
 #include "KRVPlatformReset.h"
-#include "KRVStandInMCXServices.h"
-#include "KRVStandInPLMServices.h"
+#include "KRVStandInMBXNameServices.h"
+#include "KRVStandInTPSUIServices.h"
 
-// The annotation application: standard mode (no light annotations, no balloons), assembly
-// services available.
+// The annotation model: no committed filter chain, no set in the session.
 namespace {
 void ResetAnnotationModel() {
-  KRVStandInPLMServices::Reset();
-  KRVStandInMCXServices::SetAvailable(true);
+  KRVStandInMBXNameServices::Reset();
+  KRVStandInTPSUIServices::ClearSessionSets();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "KRVITPSList.h"
+#include "KRVVar.h"
 
-// A constructed geometry of an annotation set.
+// A constructed geometry of an annotation set. Answering this interface is what tells the kind.
 class KRVIMBXGeometry : public KRVInterface<KRVIMBXGeometry> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXGeometry"}; }
-  // The TTRS that rest on the geometry.
-  virtual HRESULT GetTTRSList(KRVITPSList** ttrs) = 0;
 };
 
 using KRVIMBXGeometry_var = KRVVar<KRVIMBXGeometry>;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KRVHSO.h"
+#include "KRVVar.h"
 
 // The annotation application's services component (MBX component 0).
 class KRVIMBXServices : public KRVInterface<KRVIMBXServices> {
@@ -8,12 +8,6 @@ class KRVIMBXServices : public KRVInterface<KRVIMBXServices> {
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXServices"}; }
   // Rewrites in place a value entered by the user as a length value and as an angular value.
   virtual HRESULT ConvertToleranceValues(double& length, double& angle) = 0;
-  // Adds the application's own highlight of a feature to `hso` (mode and option are the
-  // host's: 1, 0).
-  virtual HRESULT HighlightFeature(KRVBaseUnknown* feature, KRVHSO* hso, int mode, int option) = 0;
-  // How the tolerance zone of an annotation is bounded: whether its boundaries are not uniform
-  // (or it carries an orientation line), and the zone's kind (0 for a plain zone).
-  virtual HRESULT GetZoneBoundaries(KRVBaseUnknown* annotation, bool& nonUniform, int& kind) = 0;
 };
 
 using KRVIMBXServices_var = KRVVar<KRVIMBXServices>;

@@ -1,22 +1,14 @@
 #pragma once
 
-#include "KRVHSO.h"
-#include "KRVPathElement.h"
+#include "KRVITPSList.h"
 
-// The user-interface services of the annotation application (TPS component 60): the
-// representation path through which an object's path is highlighted, and its addition to a
-// highlight set.
+// The annotation UI services (TPS component 60).
 class KRVITPSUIServices : public KRVInterface<KRVITPSUIServices> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVITPSUIServices"}; }
-  // A new representation path for `path`; `highlightable` tells whether it can be highlighted.
-  // E_FAIL and null when the path's object has no representation.
-  virtual HRESULT GetRepresentationPath(KRVPathElement* path, KRVPathElement** representation,
-                                        bool& highlightable) = 0;
-  // Adds a representation path to `hso` without notification (mode 1; `option` is the host's,
-  // 0).
-  virtual HRESULT AddRepresentationPathToHSO(KRVPathElement* representation, KRVHSO* hso, int mode,
-                                             int option) = 0;
+  // The annotation sets of the session, in the order they were loaded. `option` 0 lists them
+  // all.
+  virtual HRESULT ListSets(KRVITPSList** sets, int option) = 0;
 };
 
 using KRVITPSUIServices_var = KRVVar<KRVITPSUIServices>;

@@ -3,8 +3,6 @@
 #include <sstream>
 
 #include "KRVJournal.h"
-#include "KRVStandInAnswers.h"
-#include "KRVStandInPaths.h"
 
 namespace {
 double g_LengthFactor = 1.0;
@@ -32,25 +30,5 @@ HRESULT KRVStandInMBXServices::ConvertToleranceValues(double& length, double& an
   KRVJournal::Record("ConvertToleranceValues", "MBX 0", args.str());
   length *= g_LengthFactor;
   angle *= g_AngleFactor;
-  return S_OK;
-}
-
-HRESULT KRVStandInMBXServices::HighlightFeature(KRVBaseUnknown* feature, KRVHSO* hso, int, int) {
-  KRVJournal::Record("HighlightFeature", "MBX 0", KRVStandInAnswers::NameOf(feature));
-  KRVStandInObject* model = KRVStandInObject::From(feature);
-  if (!model || !hso) return E_INVALIDARG;
-  for (const KRVBaseUnknown_var& entry : model->Related("OwnHighlight"))
-    if (KRVStandInObject* object = KRVStandInObject::From(entry.get()))
-      hso->AddElements(KRVPathElement_var::Adopt(KRVStandInPaths::FromRoot(*object)).get());
-  return S_OK;
-}
-
-HRESULT KRVStandInMBXServices::GetZoneBoundaries(KRVBaseUnknown* annotation, bool& nonUniform,
-                                                 int& kind) {
-  const KRVStandInObject* model = KRVStandInObject::From(annotation);
-  if (!model) return E_INVALIDARG;
-  if (model->Fails("GetZoneBoundaries")) return E_FAIL;
-  nonUniform = model->Value("NonUniformZone").value_or(0.0) != 0.0;
-  kind = static_cast<int>(model->Value("ZoneKind").value_or(0.0));
   return S_OK;
 }

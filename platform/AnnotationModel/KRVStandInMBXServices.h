@@ -4,7 +4,6 @@
 
 // The stand-in services component: the conversion multiplies by two factors, identity unless
 // a test sets others (so it can prove the conversion ran).
-// It also highlights features and tells how a tolerance zone is bounded.
 class KRV_PLATFORM_API KRVStandInMBXServices : public KRVIMBXServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -17,9 +16,4 @@ class KRV_PLATFORM_API KRVStandInMBXServices : public KRVIMBXServices {
 
   // KRVIMBXServices
   HRESULT ConvertToleranceValues(double& length, double& angle) override;
-  // Adds the feature's OwnHighlight relation, each by its path from the root; journaled
-  // ("HighlightFeature", "MBX 0", feature).
-  HRESULT HighlightFeature(KRVBaseUnknown* feature, KRVHSO* hso, int mode, int option) override;
-  // The annotation's values "NonUniformZone" (0 or 1) and "ZoneKind", both 0 by default.
-  HRESULT GetZoneBoundaries(KRVBaseUnknown* annotation, bool& nonUniform, int& kind) override;
 };

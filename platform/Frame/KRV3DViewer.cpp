@@ -19,6 +19,17 @@ void KRV3DViewer::SetMain3DViewpoint(const KRV3DViewpoint& viewpoint) {
   KRVJournal::Record("SetViewpoint", GetName());
 }
 
+void KRV3DViewer::AnimateViewpoint(const KRV3DViewpoint& viewpoint, int steps) {
+  _Viewpoint = viewpoint;
+  const KRV3DViewpoint::Vector& o = viewpoint.GetOrigin();
+  const KRV3DViewpoint::Vector& s = viewpoint.GetSightDirection();
+  const KRV3DViewpoint::Vector& u = viewpoint.GetUpDirection();
+  char arguments[200];
+  std::snprintf(arguments, sizeof arguments, "steps=%d origin=%g,%g,%g sight=%g,%g,%g up=%g,%g,%g",
+                steps, o[0], o[1], o[2], s[0], s[1], s[2], u[0], u[1], u[2]);
+  KRVJournal::Record("AnimateViewpoint", GetName(), arguments);
+}
+
 void KRV3DViewer::SetViewMode(unsigned int mask, int on) {
   if (on)
     _ViewMode |= mask;

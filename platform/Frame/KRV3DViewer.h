@@ -5,14 +5,27 @@
 
 class KRV3DViewer;
 
-// The viewer's rendering support, where the view mode is read.
+// The viewer's rendering support: its size on screen (pixels), the size of a pixel, and the
+// view mode.
 class KRV_PLATFORM_API KRV3DViewerSupport {
  public:
   explicit KRV3DViewerSupport(const KRV3DViewer& viewer) : _Viewer(viewer) {}
   unsigned int GetViewMode() const;
+  float GetWidth() const { return _Width; }
+  float GetHeight() const { return _Height; }
+  float GetPixelWidth() const { return _PixelWidth; }
+  float GetPixelHeight() const { return _PixelHeight; }
+
+  // Stand-in control: the window is resized.
+  void SetSize(float width, float height) {
+    _Width = width;
+    _Height = height;
+  }
 
  private:
   const KRV3DViewer& _Viewer;
+  float _Width = 800.0f, _Height = 600.0f;
+  float _PixelWidth = 1.0f, _PixelHeight = 1.0f;
 };
 
 // A 3D viewer: its main viewpoint (the camera) and its view mode, a set of mode bits.
@@ -29,7 +42,11 @@ class KRV_PLATFORM_API KRV3DViewer : public KRVVizViewer {
   // Replaces the camera in one change.
   void SetMain3DViewpoint(const KRV3DViewpoint& viewpoint);
 
+  // Moves the camera to `viewpoint` in an animation of `steps`; journaled.
+  void AnimateViewpoint(const KRV3DViewpoint& viewpoint, int steps);
+
   const KRV3DViewerSupport& GetSupport() const { return _Support; }
+  KRV3DViewerSupport& GetSupport() { return _Support; }
   unsigned int GetViewMode() const { return _ViewMode; }
   // Sets (`on` non-zero) or clears the bits of `mask`.
   void SetViewMode(unsigned int mask, int on);

@@ -1,5 +1,11 @@
 #include "KRV3DViewpoint.h"
 
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+#include "KRVJournal.h"
+
 namespace {
 bool IsZero(const KRV3DViewpoint::Vector& v) {
   return v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0;
@@ -22,4 +28,30 @@ bool KRV3DViewpoint::SetZoom(double zoom) {
   if (!(zoom > 0.0)) return false;
   _Zoom = zoom;
   return true;
+}
+
+bool KRV3DViewpoint::SetFocusDistance(double distance) {
+  if (!(distance > 0.0)) return false;
+  _Focus = distance;
+  return true;
+}
+
+void KRV3DViewpoint::Reframe(float width, float height, float pixelWidth, float pixelHeight,
+                             const KRV3DBoundingSphere& sphere) {
+  char arguments[160];
+  std::snprintf(arguments, sizeof arguments, "support=%gx%g,%g,%g centre=%g,%g,%g radius=%g", width,
+                height, pixelWidth, pixelHeight, sphere._Centre.GetX(), sphere._Centre.GetY(),
+                sphere._Centre.GetZ(), sphere._Radius);
+  KRVJournal::Record("Reframe", "Viewpoint", arguments);
+  const double half = _Angle * std::numbers::pi / 360.0;
+  const double distance =
+      sphere._Radius > 0.0f && std::tan(half) > 0.0 ? sphere._Radius / std::tan(half) : _Focus;
+  const double n = std::sqrt(_Sight[0] * _Sight[0] + _Sight[1] * _Sight[1] + _Sight[2] * _Sight[2]);
+  for (int i = 0; i < 3; ++i) {
+    const double centre = i == 0   ? sphere._Centre.GetX()
+                          : i == 1 ? sphere._Centre.GetY()
+                                   : sphere._Centre.GetZ();
+    _Origin[static_cast<size_t>(i)] = centre - distance * _Sight[static_cast<size_t>(i)] / n;
+  }
+  _Focus = distance;
 }

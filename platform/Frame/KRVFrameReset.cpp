@@ -6,12 +6,10 @@
 #include "KRVFrmHostMode.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmObjectNames.h"
-#include "KRVGetMaxSelectionMove.h"
 #include "KRVPlatformReset.h"
 
 // The frame: what waits for destruction is destroyed, no time-out, layout or current editor,
-// the default workbench, the standard host mode below the phase-2 UI level, paths named plainly,
-// the default maximum selection count.
+// the default workbench, the standard host mode below the phase-2 UI level, paths named plainly.
 namespace {
 void ResetFrame() {
   KRVFrmDelayedDestruction::Run();
@@ -22,7 +20,6 @@ void ResetFrame() {
   KRVFrmHostMode::Set(KRVFrmHostMode::Mode::Standard);
   KRVAfrUILevelManager::SetPhase2UILevel(false);
   KRVFrmObjectNames::SetNamer({});
-  KRVMaxSelectionMove::Reset();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetFrame);

@@ -73,7 +73,7 @@ HRESULT KRVFrmCommandSession::Start(std::string_view className, void* argument,
     return E_NOINTERFACE;
   }
   _pCommand = command;
-  _pHeader = header;
+  _pHeader = KRVCommandHeader_var(header);
   KRVJournal::Record("CommandStarted", className, argument ? "argument" : "no argument");
 
   KRVStateCommand* stateCommand = RunningStateCommand();
@@ -85,7 +85,7 @@ HRESULT KRVFrmCommandSession::Start(std::string_view className, void* argument,
   // Watch the editor's selection for the agents that are clients of it.
   KRVFrmEditor* editor = command->GetEditor();
   if (editor && editor->GetCSO() && stateCommand && !stateCommand->IsEnded()) {
-    _pWatchedCSO = editor->GetCSO();
+    _pWatchedCSO = KRVCSO_var(editor->GetCSO());
     _CSOCallback = _pWatchedCSO->AddCallback([this] { OnSelectionChanged(); });
   }
   EndTransaction();

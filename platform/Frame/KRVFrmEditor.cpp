@@ -29,7 +29,7 @@ KRVFrmEditor* KRVFrmEditor::GetCurrentEditor() {
 }
 
 void KRVFrmEditor::SetCurrentEditor(KRVFrmEditor* editor) {
-  Current() = editor;
+  Current() = KRVFrmEditor_var(editor);
 }
 
 void KRVFrmEditor::SetUIActiveObject(KRVPathElement* path) {

@@ -20,20 +20,20 @@ KRVFrmLayout* KRVFrmLayout::GetCurrentLayout() {
 }
 
 void KRVFrmLayout::SetCurrentLayout(KRVFrmLayout* layout) {
-  Current() = layout;
+  Current() = KRVFrmLayout_var(layout);
 }
 
 void KRVFrmLayout::AddWindow(KRVFrmWindow* window) {
   if (!window) return;
   _Windows.emplace_back(window);
-  if (!_pCurrent) _pCurrent = window;
+  if (!_pCurrent) _pCurrent = KRVFrmWindow_var(window);
 }
 
 bool KRVFrmLayout::SetCurrentWindow(KRVFrmWindow* window) {
   bool mine = std::any_of(_Windows.begin(), _Windows.end(),
                           [window](const KRVFrmWindow_var& w) { return w.get() == window; });
   if (!mine) return false;
-  _pCurrent = window;
+  _pCurrent = KRVFrmWindow_var(window);
   return true;
 }
 

@@ -19,11 +19,11 @@ KRVFrmWindow::~KRVFrmWindow() {
 }
 
 void KRVFrmWindow::SetAppliedClipping(KRVBaseUnknown* clipping) {
-  _pClipping = clipping;
+  _pClipping = KRVBaseUnknown_var(clipping);
   KRVJournal::Record("SetClipping", _Name, clipping ? clipping->ClassName() : "none");
 }
 
 void KRVFrmWindow::SetAppliedFilter(KRVBaseUnknown* filter) {
-  _pFilter = filter;
+  _pFilter = KRVBaseUnknown_var(filter);
   KRVJournal::Record("SetFilter", _Name, filter ? filter->ClassName() : "none");
 }

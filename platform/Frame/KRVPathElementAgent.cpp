@@ -47,7 +47,7 @@ KRVBaseUnknown* KRVPathElementAgent::NearestOfType(const KRVPathElement& path) c
 }
 
 void KRVPathElementAgent::SetListOfValues(KRVSO* values) {
-  _pValues = values;
+  _pValues = KRVSO_var(values);
   _pValue = nullptr;
   if (!values) return;
   for (const KRVBaseUnknown_var& element : values->Elements())

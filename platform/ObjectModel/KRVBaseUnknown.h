@@ -6,11 +6,16 @@
 #include "KRVTypes.h"
 
 class KRVWeakBlock;
+class KRVExtensionSet;
 
 // The root of the host object model: reference counted, queried for interfaces by
 // identifier, and self-describing through its class descriptor.
 //
-// A new object starts with one reference, owned by whoever created it. Every interface is a
+// A new object starts with one reference, owned by whoever created it: a handle takes it over
+// with KRVVar<I>::Adopt. When the last reference goes, the object first stops answering its
+// weak references (a lock gives null from then on) and drops its extensions, then it is
+// destroyed; references taken and given back during destruction do not destroy it twice.
+// Every interface is a
 // single-inheritance chain from this class, so a pointer to any interface is also a pointer to
 // its KRVBaseUnknown; that is how a pointer obtained by interface name is released. What an
 // object answers is, in order: the base interface; the interfaces of its own base clause
@@ -27,6 +32,10 @@ class KRV_PLATFORM_API KRVBaseUnknown {
   virtual HRESULT QueryInterface(const KRVInterfaceId& iid, void** ppv);
   virtual unsigned long AddRef();
   virtual unsigned long Release();
+  // Answers `iid` from this object's own base clause only, never from an extension: what a
+  // creation function's product is asked, so that a product lacking `iid` is E_NOINTERFACE
+  // instead of a query that comes back to the dictionary.
+  HRESULT QueryOwnInterface(const KRVInterfaceId& iid, void** ppv);
 
   // Identity from the class descriptor.
   virtual const KRVMetaObject& GetMetaObject() const;
@@ -42,8 +51,15 @@ class KRV_PLATFORM_API KRVBaseUnknown {
   // True when both pointers stand for the same object.
   bool IsEqual(KRVBaseUnknown* other);
 
-  // Weak references share this block; it outlives the object.
+  // Weak references share the block of the implementation (GetImpl): a weak reference taken
+  // through a tie, a facet or an extension names the object, not the part it came through.
+  // The block outlives the object.
   KRVWeakBlock* WeakBlock();
+
+  // Direct extensions live inside the object they extend: one instance per extension class,
+  // created on the first query, destroyed with the object (see KRVExtension).
+  KRVBaseUnknown* FindExtension(const KRVMetaObject& extensionClass);
+  void AttachExtension(KRVBaseUnknown* extension);
 
  protected:
   virtual ~KRVBaseUnknown();
@@ -54,8 +70,12 @@ class KRV_PLATFORM_API KRVBaseUnknown {
   HRESULT QueryOwnOrForward(const KRVInterfaceId& iid, void** ppv, KRVBaseUnknown* target);
 
  private:
+  // Called once, when the last reference goes, before the destructor runs.
+  void BeginDestruction();
+
   unsigned long _RefCount = 1;
   KRVWeakBlock* _pWeakBlock = nullptr;
+  KRVExtensionSet* _pExtensions = nullptr;
 };
 
 // Base of every interface: answers its own identifier, then what its base answers. An

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KRVBaseUnknown.h"
+#include "KRVRegistry.h"
 
 // Creates a command (or another object created by name) from the argument its header gives;
 // returns a new object owned by the caller, or null when allocation fails. A library exports
@@ -14,8 +15,12 @@ using KRVCommandFactory = KRVBaseUnknown* (*)(void* argument);
 // The host's dictionary of commands and other objects created by class name.
 class KRV_PLATFORM_API KRVCommandDictionary {
  public:
-  // The first entry of a name wins; a second one of the same name is ignored.
-  static void Add(std::string_view className, KRVCommandFactory factory);
+  using Registry = KRVRegistry<std::string, KRVCommandFactory>;
+  static Registry& Table();
+
+  // Enters `factory` under `className`; false, with a diagnostic, when the name is taken
+  // (the first entry stays) or nothing is given.
+  static bool Add(std::string_view className, KRVCommandFactory factory);
   // Removes the entry only when it is the one `factory` made.
   static void Remove(std::string_view className, KRVCommandFactory factory);
   static KRVCommandFactory Find(std::string_view className);
@@ -27,15 +32,11 @@ class KRV_PLATFORM_API KRVCommandDictionary {
 };
 
 // Registers a command for the lifetime of a static: entered when the library is loaded,
-// removed when it is unloaded. Both are journaled ("CommandRegistered", "CommandRemoved").
-class KRV_PLATFORM_API KRVCommandRegistration {
+// removed when it is unloaded ("CommandRegistered", "CommandRemoved", journaled only for an
+// entry that was entered; a second entry of a name is refused with a diagnostic).
+class KRV_PLATFORM_API KRVCommandRegistration
+    : public KRVScopedRegistration<KRVCommandDictionary::Registry, std::string, KRVCommandFactory> {
  public:
-  KRVCommandRegistration(std::string_view className, KRVCommandFactory factory);
-  ~KRVCommandRegistration();
-  KRVCommandRegistration(const KRVCommandRegistration&) = delete;
-  KRVCommandRegistration& operator=(const KRVCommandRegistration&) = delete;
-
- private:
-  std::string _ClassName;
-  KRVCommandFactory _Factory;
+  KRVCommandRegistration(std::string_view className, KRVCommandFactory factory)
+      : KRVScopedRegistration(KRVCommandDictionary::Table(), std::string(className), factory) {}
 };

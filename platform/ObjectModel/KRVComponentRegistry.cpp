@@ -1,44 +1,30 @@
 #include "KRVComponentRegistry.h"
 
-#include <map>
-
 #include "KRVJournal.h"
 
-namespace {
-std::map<std::string, KRVComponentCreator, std::less<>>& Table() {
-  static std::map<std::string, KRVComponentCreator, std::less<>> table;
+KRVComponentRegistry::Registry& KRVComponentRegistry::Table() {
+  static Registry table("Component");
   return table;
 }
-}  // namespace
 
-void KRVComponentRegistry::Add(const std::string& name, KRVComponentCreator creator) {
-  Table().emplace(name, creator);
+bool KRVComponentRegistry::Add(std::string_view name, KRVComponentCreator creator) {
+  if (name.empty() || !creator) return false;
+  return Table().Add(std::string(name), creator);
 }
 
-void KRVComponentRegistry::Remove(const std::string& name, KRVComponentCreator creator) {
-  auto it = Table().find(name);
-  if (it != Table().end() && it->second == creator) Table().erase(it);
+void KRVComponentRegistry::Remove(std::string_view name, KRVComponentCreator creator) {
+  Table().Remove(std::string(name), creator);
 }
 
 KRVComponentCreator KRVComponentRegistry::Find(std::string_view name) {
-  auto it = Table().find(name);
-  return it == Table().end() ? nullptr : it->second;
+  const KRVComponentCreator* creator = Table().Find(name);
+  return creator ? *creator : nullptr;
 }
 
 std::vector<std::string> KRVComponentRegistry::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, creator] : Table()) names.push_back(name);
+  for (const auto& [name, creator] : Table().Entries()) names.push_back(name);
   return names;
-}
-
-KRVComponentRegistration::KRVComponentRegistration(std::string_view name,
-                                                   KRVComponentCreator creator)
-    : _Name(name), _Creator(creator) {
-  KRVComponentRegistry::Add(_Name, _Creator);
-}
-
-KRVComponentRegistration::~KRVComponentRegistration() {
-  KRVComponentRegistry::Remove(_Name, _Creator);
 }
 
 HRESULT KRVInstantiateComponent(std::string_view name, const KRVInterfaceId& iid, void** ppv) {

@@ -1,69 +1,68 @@
 #include "KRVExtensionDictionary.h"
 
-#include <algorithm>
-#include <map>
-#include <utility>
-
 #include "KRVJournal.h"
 
-namespace {
-using Key = std::pair<std::string, std::string>;
-using ByInterface = std::map<std::string, KRVExtensionDictionary::Entry, std::less<>>;
-
-// Late type, then interface: a query looks both up without building a string.
-std::map<std::string, ByInterface, std::less<>>& Table() {
-  static std::map<std::string, ByInterface, std::less<>> table;
+KRVExtensionDictionary::Registry& KRVExtensionDictionary::Table() {
+  static Registry table("Extension");
   return table;
 }
 
-// Registration order, for listing.
-std::vector<Key>& Order() {
-  static std::vector<Key> order;
-  return order;
-}
-}  // namespace
-
-void KRVExtensionDictionary::Add(const Entry& entry) {
-  if (Table()[entry._LateType].emplace(entry._Interface, entry).second)
-    Order().push_back(Key{entry._LateType, entry._Interface});
+bool KRVExtensionDictionary::Add(const Entry& entry) {
+  return Table().Add({entry._LateType, entry._Interface}, entry);
 }
 
 void KRVExtensionDictionary::Remove(const std::string& lateType, const std::string& interfaceName,
                                     const KRVMetaObject* implementation) {
-  auto type = Table().find(lateType);
-  if (type == Table().end()) return;
-  auto it = type->second.find(interfaceName);
-  if (it == type->second.end() || it->second._pImplementation != implementation) return;
-  type->second.erase(it);
-  if (type->second.empty()) Table().erase(type);
-  std::erase(Order(), Key{lateType, interfaceName});
+  const Entry* entry = Find(lateType, interfaceName);
+  if (entry && entry->_pImplementation == implementation)
+    Table().Remove({lateType, interfaceName}, *entry);
 }
 
 const KRVExtensionDictionary::Entry* KRVExtensionDictionary::Find(std::string_view lateType,
                                                                   std::string_view interfaceName) {
-  auto type = Table().find(lateType);
-  if (type == Table().end()) return nullptr;
-  auto it = type->second.find(interfaceName);
-  return it == type->second.end() ? nullptr : &it->second;
+  return Table().Find(KRVExtensionLookup{lateType, KRVInterfaceId(interfaceName)});
 }
 
 std::vector<KRVExtensionDictionary::Entry> KRVExtensionDictionary::Entries() {
   std::vector<Entry> entries;
-  for (const auto& [lateType, interfaceName] : Order())
-    entries.push_back(Table().at(lateType).at(interfaceName));
+  for (auto& [key, entry] : Table().Entries()) entries.push_back(entry);
   return entries;
+}
+
+bool KRVExtensionDictionary::ExtendsNothing(std::string_view lateType) {
+  return lateType.empty() || lateType == "KRVnull" || lateType == "KRVNull";
+}
+
+std::string_view KRVExtensionDictionary::LookupType(const KRVBaseUnknown& object) {
+  const char* lateType = object.GetLateType();
+  std::string_view type = lateType ? lateType : "";
+  return ExtendsNothing(type) ? std::string_view(object.ClassName()) : type;
+}
+
+std::vector<std::string> KRVExtensionDictionary::ExtendedTypes(
+    const KRVMetaObject& implementation) {
+  std::vector<std::string> types;
+  for (const std::string& lateType : implementation.LateTypes())
+    if (!ExtendsNothing(lateType)) types.push_back(lateType);
+  if (types.empty()) types.emplace_back(implementation.ClassName());
+  return types;
 }
 
 HRESULT KRVExtensionDictionary::QueryExtension(KRVBaseUnknown* object, const KRVInterfaceId& iid,
                                                void** ppv) {
   *ppv = nullptr;
-  const Entry* entry = Find(object->GetLateType(), iid.Name());
+  if (Table().IsEmpty()) return E_NOINTERFACE;
+  std::string_view type = LookupType(*object);
+  const Entry* entry = Table().Find(KRVExtensionLookup{type, iid});
   if (!entry) return E_NOINTERFACE;
-  KRVBaseUnknown* extension = entry->_Creator(object);
-  if (!extension) return E_FAIL;
-  KRVJournal::Record("ExtensionCreated", object->GetLateType(), entry->_CreatorName);
-  HRESULT hr = extension->QueryInterface(iid, ppv);
-  extension->Release();
+  KRVBaseUnknown* owner = object->GetImpl();
+  if (KRVBaseUnknown* kept = owner->FindExtension(*entry->_pImplementation))
+    return kept->QueryOwnInterface(iid, ppv);
+  KRVBaseUnknown* product = entry->_Creator(object);
+  if (!product) return E_FAIL;
+  KRVJournal::Record("ExtensionCreated", type, entry->_CreatorName);
+  HRESULT hr = product->QueryOwnInterface(iid, ppv);
+  product->Release();
   return hr;
 }
 
@@ -72,12 +71,18 @@ KRVExtensionRegistration::KRVExtensionRegistration(const KRVMetaObject& implemen
                                                    std::string_view creatorName,
                                                    KRVExtensionCreator creator)
     : _Implementation(implementation), _Interface(interfaceName) {
-  for (const std::string& lateType : implementation.LateTypes())
-    KRVExtensionDictionary::Add(
-        {lateType, _Interface, &implementation, std::string(creatorName), creator});
+  for (const std::string& type : KRVExtensionDictionary::ExtendedTypes(implementation)) {
+    if (!KRVExtensionDictionary::Add(
+            {type, _Interface, &implementation, std::string(creatorName), creator}))
+      continue;
+    _Entered.push_back(type);
+    KRVRegistryJournal("Extension", "Registered", type + "/" + _Interface);
+  }
 }
 
 KRVExtensionRegistration::~KRVExtensionRegistration() {
-  for (const std::string& lateType : _Implementation.LateTypes())
-    KRVExtensionDictionary::Remove(lateType, _Interface, &_Implementation);
+  for (const std::string& type : _Entered) {
+    KRVExtensionDictionary::Remove(type, _Interface, &_Implementation);
+    KRVRegistryJournal("Extension", "Removed", type + "/" + _Interface);
+  }
 }

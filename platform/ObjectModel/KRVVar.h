@@ -6,15 +6,19 @@
 
 #include "KRVBaseUnknown.h"
 
-// Smart handle on interface I. Copying acquires; assigning from another interface queries
-// (and gives null when the object lacks I); adopting an already-acquired pointer is explicit.
+// Smart handle on interface I. Copying a handle acquires; converting from a handle of another
+// interface queries (and gives null when the object lacks I). A raw pointer says at the call
+// site how the handle gets it: `KRVVar<I>::Adopt(p)` takes over a reference the caller holds
+// (a new object: `auto v = KRVVar<X>::Adopt(new X);`), `KRVVar<I>(p)` acquires a pointer that
+// is only borrowed. There is no implicit conversion from a raw pointer, so
+// `KRVVar<X> v = new X;` (a leak: the new reference and the handle's) does not compile.
 // Equality compares object identity.
 template <class I>
 class KRVVar {
  public:
   KRVVar() = default;
   KRVVar(std::nullptr_t) {}
-  KRVVar(I* p) : _p(p) {
+  explicit KRVVar(I* p) : _p(p) {
     if (_p) _p->AddRef();
   }
   KRVVar(const KRVVar& other) : KRVVar(other._p) {}
@@ -36,10 +40,6 @@ class KRVVar {
   }
   KRVVar& operator=(KRVVar&& other) noexcept {
     KRVVar(std::move(other)).Swap(*this);
-    return *this;
-  }
-  KRVVar& operator=(I* p) {
-    KRVVar(p).Swap(*this);
     return *this;
   }
   KRVVar& operator=(std::nullptr_t) {

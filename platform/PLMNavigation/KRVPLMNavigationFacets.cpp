@@ -1,6 +1,11 @@
 // The PLM-navigation facets of model objects and the "KRVPLMLinkable" component.
+#include <optional>
+#include <string>
+
+#include "KRVIAlias.h"
 #include "KRVIDMUPersistencySupportOwner.h"
 #include "KRVILinkableObject.h"
+#include "KRVINavigateObject.h"
 #include "KRVIPLMLinkable.h"
 #include "KRVIPLMNavOccurrence.h"
 #include "KRVIPLMNavRepOccurrence.h"
@@ -24,6 +29,34 @@ class DMUOwner final : public KRVStandInFacetOf<KRVIDMUPersistencySupportOwner> 
   }
 };
 
+// The text "Alias" of the object; none without it.
+class Alias final : public KRVStandInFacetOf<KRVIAlias> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIAlias
+  HRESULT GetAlias(KRVUnicodeString& alias) override {
+    std::optional<std::string> text = Owner().Text("Alias");
+    if (Fails("GetAlias") || !text) return E_FAIL;
+    alias = KRVUnicodeString(*text);
+    return S_OK;
+  }
+};
+
+// The object's name, then its text "Identifier" when it has one.
+class NavigateObject final : public KRVStandInFacetOf<KRVINavigateObject> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVINavigateObject
+  HRESULT GetIdentificators(KRVListValKRVUnicodeString& names) override {
+    if (Fails("GetIdentificators")) return E_FAIL;
+    names.Append(KRVUnicodeString(Owner().Name()));
+    if (std::optional<std::string> id = Owner().Text("Identifier")) names.Append(*id);
+    return S_OK;
+  }
+};
+
 template <class I>
 class Marker final : public KRVStandInFacetOf<I> {
  public:
@@ -31,6 +64,8 @@ class Marker final : public KRVStandInFacetOf<I> {
 };
 
 const KRVStandInFacetRegistration<DMUOwner> g_DMUOwner;
+const KRVStandInFacetRegistration<Alias> g_Alias;
+const KRVStandInFacetRegistration<NavigateObject> g_NavigateObject;
 const KRVStandInFacetRegistration<Marker<KRVIPrtPart>> g_Part;
 const KRVStandInFacetRegistration<Marker<KRVIPLMNavOccurrence>> g_Occurrence;
 const KRVStandInFacetRegistration<Marker<KRVIPLMNavRepOccurrence>> g_RepOccurrence;

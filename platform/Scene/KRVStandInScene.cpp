@@ -1,47 +1,31 @@
 #include "KRVStandInScene.h"
 
 #include "KRVComponentRegistry.h"
-#include "KRVStandInCrossHighlight.h"
-#include "KRVStandInLightTexts.h"
-#include "KRVStandInLinkedLightServices.h"
+#include "KRVStandInMBXCurrentObject.h"
+#include "KRVStandInMBXNameServices.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
-#include "KRVStandInPLMServices.h"
 #include "KRVStandInRoles.h"
-#include "KRVStandInTTRSServices.h"
-#include "KRVStandInUIServices.h"
+#include "KRVStandInTPSUIServices.h"
+#include "KRVStandInViewMapping.h"
 
 namespace {
-const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
-                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent", "KRVIBuildPath"};
-
-// The numbered components every scene installs, and the named ones.
-struct NumberedComponent {
+// The numbered components every scene installs, with their stand-in creators.
+struct StandardComponent {
   KRVComponentFamily _Family;
   int _Number;
   KRVComponentBaseCreator _Creator;
 };
-const NumberedComponent kNumbered[] = {
+const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXServicesComponent, &KRVStandInMBXServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXTTRSServicesComponent, &KRVStandInTTRSServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXLightTTRSServicesComponent,
-     &KRVStandInTTRSServices::CreateLight},
-    {KRVComponentFamily::TPS, KRVTPSTTRSServicesComponent, &KRVStandInTTRSServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXLinkedLightComponent, &KRVStandInLinkedLightServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXPLMServicesComponent, &KRVStandInPLMServices::Create},
-    {KRVComponentFamily::MBX, KRVMBXLightTextsComponent, &KRVStandInLightTexts::Create},
-    {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInUIServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
+    {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
+    {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
+    {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
 };
-struct NamedComponent {
-  const char* _Name;
-  KRVComponentCreator _Creator;
-};
-const NamedComponent kNamed[] = {
-    {KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create},
-    {KRVStandInCrossHighlight::AnnotationManagerName,
-     &KRVStandInCrossHighlight::CreateAnnotationManager},
-    {KRVStandInCrossHighlight::BiDiManagerName, &KRVStandInCrossHighlight::CreateBiDiManager},
-};
+
+const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
+                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent"};
 
 KRVStandInScene::Paths Join(KRVStandInScene::Paths first, const KRVStandInScene::Paths& second) {
   first.insert(first.end(), second.begin(), second.end());
@@ -61,21 +45,22 @@ KRVStandInScene::~KRVStandInScene() {
   _pEditor->GetHSO()->Empty();
   _pEditor->GetPSO()->Empty();
   if (KRVFrmEditor::GetCurrentEditor() == _pEditor.get()) KRVFrmEditor::SetCurrentEditor(nullptr);
-  for (const NumberedComponent& c : kNumbered)
+  for (const StandardComponent& c : kStandardComponents)
     if (KRVComponentBaseRegistry::Find(c._Family, c._Number) == c._Creator)
       KRVComponentBaseRegistry::Remove(c._Family, c._Number);
-  for (const NamedComponent& c : kNamed) KRVComponentRegistry::Remove(c._Name, c._Creator);
+  KRVStandInTPSUIServices::ClearSessionSets();
+  KRVStandInMBXNameServices::Reset();
+  KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
+                               &KRVStandInPLMLinkable::Create);
   KRVStandInMBXServices::ResetConversionFactors();
 }
 
 void KRVStandInScene::InstallStandardComponents() {
   KRVStandInMBXServices::ResetConversionFactors();
-  for (const NumberedComponent& c : kNumbered)
+  for (const StandardComponent& c : kStandardComponents)
     KRVComponentBaseRegistry::Set(c._Family, c._Number, c._Creator);
-  for (const NamedComponent& c : kNamed) {
-    RemoveNamedComponent(c._Name);
-    KRVComponentRegistry::Add(c._Name, c._Creator);
-  }
+  RemoveNamedComponent(KRVStandInPLMLinkable::ComponentName);
+  KRVComponentRegistry::Add(KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create);
 }
 
 void KRVStandInScene::RemoveComponent(KRVComponentFamily family, int number) {
@@ -167,6 +152,7 @@ KRVStandInObject* KRVStandInScene::MakeSet(std::string_view parent, std::string_
   set->SetVisuDisplayed(enabled);
   owner->Append(KRVStandInRole::Sets, set);
   set->SetRelated(KRVStandInRole::Owner, owner);
+  KRVStandInTPSUIServices::AddSessionSet(set);
   return set;
 }
 
@@ -210,11 +196,37 @@ KRVStandInObject* KRVStandInScene::AddGeometry(std::string_view set, std::string
 
 KRVStandInObject* KRVStandInScene::AddView(std::string_view set, std::string_view name,
                                            const Paths& elements) {
+  return MakeView(set, name, "KRVTPSView", {}, elements);
+}
+
+KRVStandInObject* KRVStandInScene::AddLightView(std::string_view set, std::string_view name,
+                                                const Paths& elements) {
+  return MakeView(set, name, "KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"},
+                  elements);
+}
+
+KRVStandInObject* KRVStandInScene::AddExtractionView(std::string_view set, std::string_view name,
+                                                     const Paths& basedOn) {
+  for (const std::string& path : basedOn)
+    if (!Find(path)) return nullptr;
+  KRVStandInObject* extraction =
+      MakeView(set, name, "KRVTPSLightView",
+               {"KRVITPSLightObject", "KRVITPSLightView", "KRVITPSExtractionView"}, {});
+  if (!extraction) return nullptr;
+  for (const std::string& path : basedOn)
+    extraction->Append(KRVStandInRole::AssociatedViews, Find(path));
+  return extraction;
+}
+
+KRVStandInObject* KRVStandInScene::MakeView(std::string_view set, std::string_view name,
+                                            std::string_view lateType, const Paths& extraFacets,
+                                            const Paths& elements) {
   KRVStandInObject* owner = Find(set);
   if (!owner) return nullptr;
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* view = MakeDisplayed(set, name, "KRVTPSView", {"KRVITPSView", "KRVIMBXView"});
+  KRVStandInObject* view =
+      MakeDisplayed(set, name, lateType, Join({"KRVITPSView", "KRVIMBXView"}, extraFacets));
   if (!view) return nullptr;
   owner->Append(KRVStandInRole::Views, view);
   view->SetRelated(KRVStandInRole::Set, owner);
@@ -258,9 +270,9 @@ KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::str
   if (!annotated) return nullptr;
   for (const std::string& geometry : geometries)
     if (!Find(geometry)) return nullptr;
-  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS", "KRVIBuildPath"});
+  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS"});
   if (!ttrs) return nullptr;
-  annotated->Append(KRVStandInRole::TTRS, ttrs);
+  annotated->SetRelated(KRVStandInRole::TTRS, ttrs);
   ttrs->Append(KRVStandInRole::Annotations, annotated);
   for (const std::string& path : geometries) {
     KRVStandInObject* geometry = Find(path);

@@ -28,8 +28,7 @@
 //   light set        "KRVTPSLightSet"               those of a set, KRVITPSLightObject,
 //                                                   KRVITPSLightSet
 //   displayed object (every kind below)             KRVITPSComponent, KRVIVisProperties,
-//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent,
-//                                                   KRVIBuildPath
+//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent
 //   annotation       given ("KRVTPSText" ...)       + KRVITPS and the facets given
 //   tolerance        given ("KRVTPSFlatness" ...)   + KRVITPS, KRVITPSToleranceZone
 //   dimension        "KRVTPSDimension"              + KRVITPS, KRVITPSDimensionLimits,
@@ -37,13 +36,16 @@
 //                                                   KRVITPSAngularDimension
 //   constr. geometry "KRVTPSConstructedGeometry"    + KRVIMBXGeometry, KRVITPSGeometry
 //   view             "KRVTPSView"                   + KRVITPSView, KRVIMBXView
+//   light view       "KRVTPSLightView"              those of a view, KRVITPSLightObject,
+//                                                   KRVITPSLightView
+//   extraction view  "KRVTPSLightView"              those of a light view,
+//                                                   KRVITPSExtractionView
 //   capture          "KRVTPSCapture"                + KRVIMBXCapture
 //   light object     "KRVTPSLightTPS", "KRVTPSLightSet", "KRVTPSLightView", "KRVTPSLightCapture",
 //                    "KRVTPSLightCG", "KRVTPSSubNode", "KRVTPSLightAttribute"
 //                                                   + KRVITPSLightObject, and KRVITPSLight,
 //                                                   KRVITPSLightSet or KRVITPSLightView by type
-//   TTRS             "KRVTTRS"                      KRVITTRS, KRVIBuildPath (an annotation
-//                                                   may rest on several)
+//   TTRS             "KRVTTRS"                      KRVITTRS only
 //   DMU validation   given class name               KRVIDMUPersistencySupportOwner
 //
 // AddObject builds any other object with exactly the facets given (light objects, objects
@@ -51,11 +53,11 @@
 // it), or null when a path is unknown or the name is taken under that parent.
 //
 // The scene creates an editor and makes it current, and installs the standard components
-// (MBX 0, the services component with identity conversion; the TTRS services under MBX 1, MBX 56
-// and TPS 1; the linked-light services MBX 12; the PLM services MBX 62; the light texts MBX 68;
-// the UI services TPS 60; "KRVPLMLinkable" and the two cross-highlight managers). Its destructor
-// breaks every link, empties and releases the editor, and removes the components it
-// installed, so the live-object count returns to what it was. One scene at a time.
+// (MBX 0, the services component with identity conversion; MBX 23, the current-object
+// services; MBX 59, the name services; TPS 45, the view mapping; TPS 60, the UI services, which
+// list the scene's sets; "KRVPLMLinkable"). Its destructor breaks every link, empties and
+// releases the editor, and removes the components it installed, so the live-object count
+// returns to what it was. One scene at a time.
 class KRV_PLATFORM_API KRVStandInScene {
  public:
   KRVStandInScene();
@@ -86,6 +88,14 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVStandInObject* AddGeometry(std::string_view set, std::string_view name);
   KRVStandInObject* AddView(std::string_view set, std::string_view name,
                             const Paths& elements = {});
+  // A view of a light set, in the set's views like any view. Its geometry (plane, area, stored
+  // area) is set with KRVStandInViewGeometry.
+  KRVStandInObject* AddLightView(std::string_view set, std::string_view name,
+                                 const Paths& elements = {});
+  // A light view cut out of the views `basedOn` (its associated views, in order); its contour
+  // is set with KRVStandInViewGeometry.
+  KRVStandInObject* AddExtractionView(std::string_view set, std::string_view name,
+                                      const Paths& basedOn);
   // Elements are sorted by kind into the capture's annotations, views, sub-captures and
   // constructed geometries.
   KRVStandInObject* AddCapture(std::string_view set, std::string_view name,
@@ -131,6 +141,8 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVStandInObject* MakeDisplayed(std::string_view parent, std::string_view name,
                                   std::string_view lateType, const Paths& facets);
   void Place(KRVStandInObject& set, KRVStandInObject& member);
+  KRVStandInObject* MakeView(std::string_view set, std::string_view name, std::string_view lateType,
+                             const Paths& extraFacets, const Paths& elements);
 
   std::vector<KRVStandInObject_var> _Objects;
   std::map<std::string, KRVStandInObject*, std::less<>> _ByPath;

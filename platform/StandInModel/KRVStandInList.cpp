@@ -1,7 +1,7 @@
 #include "KRVStandInList.h"
 
-KRVITPSList* KRVStandInList::Make(const std::vector<KRVBaseUnknown_var>& items) {
-  return new KRVStandInList(items);
+KRVITPSList* KRVStandInList::Make(std::vector<KRVBaseUnknown_var> items) {
+  return new KRVStandInList(std::move(items));
 }
 
 HRESULT KRVStandInList::Count(unsigned int& count) {

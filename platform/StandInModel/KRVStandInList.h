@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "KRVITPSList.h"
@@ -8,13 +9,13 @@
 class KRV_PLATFORM_API KRVStandInList : public KRVITPSList {
  public:
   // A new list holding `items`; the caller owns the returned reference.
-  static KRVITPSList* Make(const std::vector<KRVBaseUnknown_var>& items);
+  static KRVITPSList* Make(std::vector<KRVBaseUnknown_var> items);
 
   // KRVITPSList
   HRESULT Count(unsigned int& count) override;
   HRESULT Item(unsigned int index, KRVBaseUnknown** item) override;
 
  private:
-  explicit KRVStandInList(const std::vector<KRVBaseUnknown_var>& items) : _Items(items) {}
+  explicit KRVStandInList(std::vector<KRVBaseUnknown_var> items) : _Items(std::move(items)) {}
   std::vector<KRVBaseUnknown_var> _Items;
 };

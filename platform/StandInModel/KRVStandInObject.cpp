@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KRVStandInFacet.h"
+#include "KRVStandInRoles.h"
 
 namespace {
 // One class descriptor per late type, created on first use and kept for the process.
@@ -23,7 +24,6 @@ std::map<std::string, KRVStandInFacetCreator, std::less<>>& FacetTable() {
   return table;
 }
 
-const std::vector<KRVBaseUnknown_var> g_NoObjects;
 }  // namespace
 
 void KRVStandInFacets::Register(std::string_view interfaceName, KRVStandInFacetCreator creator) {
@@ -46,6 +46,7 @@ KRVStandInObject::KRVStandInObject(std::string_view name, std::string_view lateT
 
 KRVStandInObject::~KRVStandInObject() {
   for (FacetEntry& entry : _Facets) delete entry._pFacet;
+  for (KRVStandInFacet* facet : _RemovedFacets) delete facet;
 }
 
 KRVVar<KRVStandInObject> KRVStandInObject::Create(std::string_view name,
@@ -78,7 +79,8 @@ HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
 void KRVStandInObject::RemoveFacet(std::string_view interfaceName) {
   for (auto it = _Facets.begin(); it != _Facets.end(); ++it)
     if (it->_Name == interfaceName) {
-      delete it->_pFacet;
+      // Kept until the object goes: a pointer to it may still be held.
+      _RemovedFacets.push_back(it->_pFacet);
       _Facets.erase(it);
       return;
     }
@@ -116,30 +118,80 @@ std::optional<std::string> KRVStandInObject::Text(std::string_view key) const {
   return it->second;
 }
 
+bool KRVStandInObject::IsBackLink(std::string_view role) {
+  return role == KRVStandInRole::Parent || role == KRVStandInRole::Owner ||
+         role == KRVStandInRole::Set || role == KRVStandInRole::InSets;
+}
+
 void KRVStandInObject::Append(std::string_view role, KRVBaseUnknown* object) {
-  _Relations[std::string(role)].emplace_back(object);
+  if (IsBackLink(role))
+    _BackLinks[std::string(role)].emplace_back(object);
+  else
+    _Relations[std::string(role)].emplace_back(object);
 }
 
 void KRVStandInObject::SetRelated(std::string_view role, KRVBaseUnknown* object) {
+  if (IsBackLink(role)) {
+    auto& objects = _BackLinks[std::string(role)];
+    objects.clear();
+    if (object) objects.emplace_back(object);
+    return;
+  }
   auto& objects = _Relations[std::string(role)];
+  // Swapped out first: releasing the old objects may come back here.
+  auto old = std::move(objects);
   objects.clear();
   if (object) objects.emplace_back(object);
 }
 
-const std::vector<KRVBaseUnknown_var>& KRVStandInObject::Related(std::string_view role) const {
+void KRVStandInObject::Unlink(std::string_view role, KRVBaseUnknown* object) {
+  if (!object) return;
+  KRVBaseUnknown* impl = object->GetImpl();
+  if (IsBackLink(role)) {
+    auto it = _BackLinks.find(role);
+    if (it == _BackLinks.end()) return;
+    KRVBaseUnknown_WR named(impl);
+    std::erase(it->second, named);
+    return;
+  }
   auto it = _Relations.find(role);
-  return it == _Relations.end() ? g_NoObjects : it->second;
+  if (it == _Relations.end()) return;
+  std::vector<KRVBaseUnknown_var> dropped;
+  auto& objects = it->second;
+  for (auto o = objects.begin(); o != objects.end();)
+    if (*o && (*o)->GetImpl() == impl) {
+      dropped.push_back(std::move(*o));
+      o = objects.erase(o);
+    } else {
+      ++o;
+    }
+}
+
+std::vector<KRVBaseUnknown_var> KRVStandInObject::Related(std::string_view role) const {
+  if (auto weak = _BackLinks.find(role); weak != _BackLinks.end()) {
+    std::vector<KRVBaseUnknown_var> objects;
+    objects.reserve(weak->second.size());
+    for (const KRVBaseUnknown_WR& link : weak->second) objects.push_back(link.Lock());
+    return objects;
+  }
+  auto it = _Relations.find(role);
+  return it == _Relations.end() ? std::vector<KRVBaseUnknown_var>{} : it->second;
 }
 
 KRVBaseUnknown* KRVStandInObject::First(std::string_view role) const {
-  const auto& objects = Related(role);
-  return objects.empty() ? nullptr : objects.front().get();
+  if (auto weak = _BackLinks.find(role); weak != _BackLinks.end()) {
+    // Alive while whoever else holds it does.
+    return weak->second.empty() ? nullptr : weak->second.front().Lock().get();
+  }
+  auto it = _Relations.find(role);
+  return it == _Relations.end() || it->second.empty() ? nullptr : it->second.front().get();
 }
 
 void KRVStandInObject::BreakLinks() {
   // Moved out first: releasing a linked object may come back here.
   auto relations = std::move(_Relations);
   _Relations.clear();
+  _BackLinks.clear();
 }
 
 void KRVStandInObject::SetFailing(std::string_view operation, bool fails) {

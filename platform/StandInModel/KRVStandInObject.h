@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "KRVVar.h"
+#include "KRVBaseUnknown_WR.h"
 
 class KRVStandInFacet;
 
@@ -18,8 +19,14 @@ class KRVStandInFacet;
 // class descriptor, late type) to this object, so a query answers exactly the given facets,
 // then the extensions registered for the late type.
 //
-// Relations hold references. Whoever links objects both ways (the scene builder) breaks the
-// links at teardown (BreakLinks) so that the objects can die.
+// Relations hold references, except the back-links (parent, owner, set, the sets that include
+// an annotation: IsBackLink), which are weak: an object taken out of its set, its tree or its
+// owner goes as soon as its last holder lets it go, without unlinking it by hand, and its
+// back-link then reads as nothing. Links that run both ways otherwise (views and their elements,
+// captures) are broken at teardown by whoever made them (the scene builder, BreakLinks).
+//
+// A facet removed while the object lives stops answering at once but is destroyed with the
+// object, so that an interface pointer obtained from it earlier stays valid.
 class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVStandInObject"}; }
@@ -65,11 +72,16 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   void Append(std::string_view role, KRVBaseUnknown* object);
   // Replaces the role's list with `object` alone, or empties it for null.
   void SetRelated(std::string_view role, KRVBaseUnknown* object);
-  const std::vector<KRVBaseUnknown_var>& Related(std::string_view role) const;
+  // Takes every entry naming `object` (any of its interfaces) out of the role's list.
+  void Unlink(std::string_view role, KRVBaseUnknown* object);
+  // The role's objects; a back-link whose object is gone reads as null.
+  std::vector<KRVBaseUnknown_var> Related(std::string_view role) const;
   // The first object of the role, or null; borrowed.
   KRVBaseUnknown* First(std::string_view role) const;
   // Drops every relation of this object.
   void BreakLinks();
+  // True for the roles held weakly.
+  static bool IsBackLink(std::string_view role);
 
   // --- Failure injection: an operation marked failing answers E_FAIL.
   void SetFailing(std::string_view operation, bool fails = true);
@@ -89,12 +101,14 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   std::string _Name;
   const KRVMetaObject* _pMeta;
   std::vector<FacetEntry> _Facets;
+  std::vector<KRVStandInFacet*> _RemovedFacets;
   int _ShowAttr = 0;
   bool _DisplayEnabled = true;
   bool _VisuDisplayed = true;
   std::map<std::string, double, std::less<>> _Values;
   std::map<std::string, std::string, std::less<>> _Texts;
   std::map<std::string, std::vector<KRVBaseUnknown_var>, std::less<>> _Relations;
+  std::map<std::string, std::vector<KRVBaseUnknown_WR>, std::less<>> _BackLinks;
   std::set<std::string, std::less<>> _Failing;
 };
 

@@ -42,7 +42,7 @@ class KRV_PLATFORM_API KRVVidCtl : public KRVInterface<KRVVidCtl, KRVSYPIntrospe
   void SetPosition(const KRVVidPoint& position) { _Position = position; }
   void SetRelativeToAbsoluteMatrix(const KRVVidMatrix& matrix) { _RelativeToAbsolute = matrix; }
   void SetDimension(const KRVVidDimension& dimension) { _Dimension = dimension; }
-  void SetVizViewer(KRVVizViewer* viewer) { _pVizViewer = viewer; }
+  void SetVizViewer(KRVVizViewer* viewer) { _pVizViewer = KRVVizViewer_var(viewer); }
 
   // --- Style
   // Applies `style` of the style sheet `sheet` (a resource of the host, see KRVSYPStyleSheet).

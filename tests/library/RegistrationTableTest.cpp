@@ -39,7 +39,23 @@ struct ComponentEntry {
 const std::vector<CommandEntry> kCommands = {
     {._Key = "KRVDfuEnableDisableDisplayCmd", ._Base = "KRVStateCommand"},
 };
-const std::vector<ExtensionEntry> kExtensions = {};
+const std::vector<ExtensionEntry> kExtensions = {
+    {._Class = "KRVEKRVTPSLightSet3DMViewsOfComponent",
+     ._Interface = "KRVI3DMViewsOfComponent",
+     ._ExtendedTypes = {"KRVTPSLightSet", "KRVTPSSet"},
+     ._Kind = KRVClassKind::TypeExtension,
+     ._Creator = "CreateBOAKRVI3DMViewsOfComponentKRVEKRVTPSLightSet3DMViewsOfComponent"},
+    {._Class = "KRVEKRVTPSLightView3DMViewsOfComponent",
+     ._Interface = "KRVI3DMViewsOfComponent",
+     ._ExtendedTypes = {"KRVTPSLightView", "KRVTPSView"},
+     ._Kind = KRVClassKind::TypeExtension,
+     ._Creator = "CreateBOAKRVI3DMViewsOfComponentKRVEKRVTPSLightView3DMViewsOfComponent"},
+    {._Class = "KRVETPSLightViewDisplayArea",
+     ._Interface = "KRVIDlrDisplayArea",
+     ._ExtendedTypes = {"KRVTPSLightView"},
+     ._Kind = KRVClassKind::TypeExtension,
+     ._Creator = "CreateBOAKRVIDlrDisplayAreaKRVETPSLightViewDisplayArea"},
+};
 const std::vector<ComponentEntry> kComponents = {};
 
 constexpr KRVInterfaceId kNotImplemented{"KRVINotImplementedByTheLibrary"};

@@ -10,6 +10,7 @@
 #include "KRVFrmEditor.h"
 #include "KRVFrmObjectNames.h"
 #include "KRVJournal.h"
+#include "KRVSysLog.h"
 
 namespace {
 
@@ -453,17 +454,24 @@ TEST_F(CommandSessionTest, ActivationWithoutAnEditorStillWaitsForAPick) {
   EXPECT_EQ(_Session->GetRunningCommand(), nullptr);
 }
 
-TEST(CommandDictionaryTest, RegistrationLivesAsLongAsItsStaticAndFirstEntryWins) {
+TEST(CommandDictionaryTest, RegistrationLivesAsLongAsItsStaticAndASecondEntryIsRefused) {
   KRVJournal::Clear();
+  KRVSysLog::Clear();
   {
     KRVCommandRegistration first("DictCmd", &fctCreatePickCmd);
     KRVCommandRegistration second("DictCmd", &fctCreateLoopCmd);
+    EXPECT_TRUE(first.Entered());
+    EXPECT_FALSE(second.Entered());
     EXPECT_EQ(KRVCommandDictionary::Find("DictCmd"), &fctCreatePickCmd);
     EXPECT_EQ(KRVCommandDictionary::FactoryName("DictCmd"), "fctCreateDictCmd");
+    ASSERT_EQ(KRVSysLog::Entries().size(), 1u);
+    EXPECT_NE(KRVSysLog::Entries()[0]._Message.find("\"DictCmd\""), std::string::npos);
+    EXPECT_EQ(KRVJournal::Of("CommandRefused").size(), 1u);
   }
   EXPECT_EQ(KRVCommandDictionary::Find("DictCmd"), nullptr);
-  EXPECT_EQ(KRVJournal::Of("CommandRegistered").size(), 2u);
-  EXPECT_EQ(KRVJournal::Of("CommandRemoved").size(), 2u);
+  // Only what was entered is journaled, and the refused entry took nothing out.
+  EXPECT_EQ(KRVJournal::Of("CommandRegistered").size(), 1u);
+  EXPECT_EQ(KRVJournal::Of("CommandRemoved").size(), 1u);
 }
 
 }  // namespace

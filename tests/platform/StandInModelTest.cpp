@@ -17,6 +17,7 @@
 #include "KRVIVisProperties.h"
 #include "KRVJournal.h"
 #include "KRVStandInList.h"
+#include "KRVStandInObject.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
 
@@ -151,6 +152,49 @@ TEST_F(StandInModelTest, FacetsForwardIdentityAndCountToTheirObject) {
   viaFacet = nullptr;
   base = nullptr;
   zone = nullptr;
+}
+
+TEST(StandInLifetimeTest, BackLinksAreWeakSoAnObjectCanLeaveWithoutUnlinkingIt) {
+  const long baseline = KRVLiveObjectCount();
+  auto set = KRVStandInObject::Create("Set.1", "KRVTPSSet");
+  auto kept = KRVStandInObject::Create("Flatness.1", "KRVTPSFlatness");
+  auto removed = KRVStandInObject::Create("Flatness.2", "KRVTPSFlatness");
+  for (KRVStandInObject* annotation : {kept.get(), removed.get()}) {
+    set->Append(KRVStandInRole::Annotations, annotation);
+    annotation->SetRelated(KRVStandInRole::Set, set.get());
+    annotation->Append(KRVStandInRole::InSets, set.get());
+  }
+  ASSERT_EQ(kept->First(KRVStandInRole::Set), static_cast<KRVBaseUnknown*>(set.get()));
+
+  // An annotation taken out of its set (undo, a model event) goes with its last holder.
+  set->Unlink(KRVStandInRole::Annotations, KRVBaseUnknown_var(removed).get());
+  removed = nullptr;
+  EXPECT_EQ(KRVLiveObjectCount(), baseline + 2);
+  EXPECT_EQ(set->Related(KRVStandInRole::Annotations).size(), 1u);
+
+  // The set goes too although its annotation still names it; the back-links read as nothing.
+  set = nullptr;
+  EXPECT_EQ(KRVLiveObjectCount(), baseline + 1);
+  EXPECT_EQ(kept->First(KRVStandInRole::Set), nullptr);
+  const auto inSets = kept->Related(KRVStandInRole::InSets);
+  ASSERT_EQ(inSets.size(), 1u);
+  EXPECT_FALSE(inSets[0]);
+  kept = nullptr;
+  EXPECT_EQ(KRVLiveObjectCount(), baseline);
+}
+
+TEST(StandInLifetimeTest, AFacetRemovedWhileHeldStaysUsableUntilItsObjectGoes) {
+  auto object = KRVStandInObject::Create("Flatness.1", "KRVTPSFlatness");
+  ASSERT_EQ(object->AddFacet("KRVIVisProperties"), S_OK);
+  KRVIVisProperties_var held{KRVBaseUnknown_var(object)};
+  ASSERT_TRUE(held);
+  object->RemoveFacet("KRVIVisProperties");
+  EXPECT_FALSE(Answers(object.get(), "KRVIVisProperties"));
+  // The pointer taken before still works (and, through it, the object it names).
+  KRVVisPropertiesValues values;
+  EXPECT_EQ(held->GetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0), S_OK);
+  object = nullptr;
+  EXPECT_EQ(held->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0), S_OK);
 }
 
 struct KindCase {

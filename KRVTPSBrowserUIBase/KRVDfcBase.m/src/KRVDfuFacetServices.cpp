@@ -398,13 +398,13 @@ HRESULT KRVDfuFacetServices::GetPLMObject(KRVPathElement* path, KRVBaseUnknown_v
 
   if (KRVBaseUnknown* repOccurrence = path->SearchObject("KRVIPLMNavRepOccurrence")) {
     // At the part, or above it, a representation occurrence stands for the path.
-    plmObject = repOccurrence;
+    plmObject = KRVBaseUnknown_var(repOccurrence);
     return S_OK;
   }
   if (partPath) return PLMObjectOfPart(partPath->GetLeaf(), plmObject);
 
   if (KRVBaseUnknown* occurrence = path->SearchObject("KRVIPLMNavOccurrence")) {
-    plmObject = occurrence;
+    plmObject = KRVBaseUnknown_var(occurrence);
     return S_OK;
   }
   if (KRVBaseUnknown_var object = DMUValidationObject(*path)) {
@@ -425,7 +425,7 @@ HRESULT KRVDfuFacetServices::GetRootPLMObject(KRVFrmEditor* editor, KRVBaseUnkno
   auto path = KRVPathElement_var::Adopt(editor->GetUIActiveObject().Copy());
   if (KRVBaseUnknown* occurrence = FirstFromTop(
           *path, [](KRVBaseUnknown* e) { return Implements<KRVIPLMNavOccurrence>(e); })) {
-    plmObject = occurrence;
+    plmObject = KRVBaseUnknown_var(occurrence);
     return S_OK;
   }
   if (KRVBaseUnknown_var object = DMUValidationObject(*path)) {

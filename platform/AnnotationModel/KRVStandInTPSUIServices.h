@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "KRVITPSUIServices.h"
+
+// The stand-in annotation UI services (TPS component 60): the session's sets are those the
+// scene added, process-wide. Journal: "ListSets" on "TPS 60" (the option).
+class KRV_PLATFORM_API KRVStandInTPSUIServices : public KRVITPSUIServices {
+ public:
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  // The creator the registry holds for TPS component 60.
+  static KRVBaseUnknown* Create();
+  // Stand-in control: the sets of the session.
+  static void AddSessionSet(KRVBaseUnknown* set);
+  static void ClearSessionSets();
+
+  // KRVITPSUIServices
+  HRESULT ListSets(KRVITPSList** sets, int option) override;
+};

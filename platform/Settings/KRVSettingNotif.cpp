@@ -1,7 +1,0 @@
-#include "KRVSettingNotif.h"
-
-const KRVMetaObject& KRVSettingNotif::MetaObject() {
-  static const KRVMetaObject meta =
-      KRVMetaObject::Class("KRVSettingNotif", KRVNotification::MetaObject(), "KRVSettings");
-  return meta;
-}
