@@ -34,6 +34,10 @@ KRVCommandHeader::~KRVCommandHeader() {
   std::erase(Headers(), this);
 }
 
+const char* KRVCommandHeader::GetLateType() const {
+  return _LateType.Std().empty() ? KRVBaseUnknown::GetLateType() : _LateType.Std().c_str();
+}
+
 KRVCommandHeader* KRVCommandHeader::GetHeaderFromList(const KRVString& id, int) {
   auto it = std::find_if(Headers().begin(), Headers().end(),
                          [&id](KRVCommandHeader* header) { return header->_Id == id; });

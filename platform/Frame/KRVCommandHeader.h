@@ -17,6 +17,10 @@ class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> 
   static constexpr KRVInterfaceId Iid() { return {"KRVCommandHeader"}; }
   static const KRVMetaObject& MetaObject();
   const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+  // A header's late type is its class's ("KRVnull") unless a kind of header of its own was
+  // given, such as "KRVTPSInheritedFromDrwHeader": extensions of that type then answer for it.
+  const char* GetLateType() const override;
+  void SetLateType(const KRVString& lateType) { _LateType = lateType; }
 
   KRVCommandHeader(const KRVString& id, const KRVString& libraryName,
                    const KRVString& commandClassName, void* argument = nullptr);
@@ -50,6 +54,7 @@ class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> 
   KRVString _CommandClassName;
   void* _pArgument;
   KRVString _StringArgument;
+  KRVString _LateType;
 };
 
 using KRVCommandHeader_var = KRVVar<KRVCommandHeader>;
