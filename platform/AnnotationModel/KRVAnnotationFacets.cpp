@@ -33,6 +33,7 @@
 #include "KRVStandInList.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInViewGeometry.h"
+#include "KRVStandInWideText.h"
 
 namespace {
 
@@ -299,6 +300,12 @@ class DimensionLimits final : public KRVStandInFacetOf<KRVITPSDimensionLimits> {
     lower = l;
     upper = u;
     return S_OK;
+  }
+  HRESULT GetName(wchar_t** name) override {
+    return WideTextOf(Owner(), "GetName", "LimitsName", name);
+  }
+  HRESULT GetSecondText(wchar_t** text) override {
+    return WideTextOf(Owner(), "GetSecondText", "SecondText", text);
   }
 };
 

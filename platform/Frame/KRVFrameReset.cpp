@@ -1,5 +1,6 @@
 #include "KRVAfrUILevelManager.h"
 #include "KRVApplication.h"
+#include "KRVContextualHelpHeader.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmEditor.h"
@@ -9,7 +10,8 @@
 #include "KRVPlatformReset.h"
 
 // The frame: what waits for destruction is destroyed, no time-out, layout or current editor,
-// the default workbench, the standard host mode below the phase-2 UI level, paths named plainly.
+// the default workbench, the standard host mode below the phase-2 UI level, paths named
+// plainly, nothing opened by the help.
 namespace {
 void ResetFrame() {
   KRVFrmDelayedDestruction::Run();
@@ -20,6 +22,7 @@ void ResetFrame() {
   KRVFrmHostMode::Set(KRVFrmHostMode::Mode::Standard);
   KRVAfrUILevelManager::SetPhase2UILevel(false);
   KRVFrmObjectNames::SetNamer({});
+  KRVContextualHelpHeader::ClearOpened();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetFrame);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "KRV3DMTooltipItemComment.h"
+#include "KRV3DMTooltipItemURL.h"
 #include "KRVCommandDictionary.h"
 #include "KRVCommandHeader.h"
 #include "KRVComponentRegistry.h"
@@ -154,6 +156,13 @@ KRVBaseUnknown* Make() {
   return new T;
 }
 
+KRVBaseUnknown* MakeCommentItem() {
+  return new KRV3DMTooltipItemComment("Title", "Comment");
+}
+KRVBaseUnknown* MakeURLItem() {
+  return new KRV3DMTooltipItemURL("Title", "https://example.org", "Comment", 1);
+}
+
 // --- The tables
 
 const std::vector<CommandEntry> kCommands = {
@@ -189,6 +198,35 @@ const std::vector<ExtensionEntry> kExtensions = {
      ._ExtendedTypes = {"KRVTPSLightView"},
      ._Kind = KRVClassKind::TypeExtension,
      ._Creator = "CreateBOAKRVIDlrDisplayAreaKRVETPSLightViewDisplayArea",
+     ._MakeInstance = nullptr,
+     ._Probe = false},
+    {._Class = "KRV3DMTooltipItemComment",
+     ._Interface = "KRVI3DMTooltipItem",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateBOAKRVI3DMTooltipItemKRV3DMTooltipItemComment",
+     ._MakeInstance = &MakeCommentItem,
+     ._Probe = false},
+    {._Class = "KRV3DMTooltipItemURL",
+     ._Interface = "KRVI3DMTooltipItem",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateBOAKRVI3DMTooltipItemKRV3DMTooltipItemURL",
+     ._MakeInstance = &MakeURLItem,
+     ._Probe = false},
+    {._Class = "KRV3DMTooltipItemURL",
+     ._Interface = "KRVI3DMTooltipItemLink",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVI3DMTooltipItemLinkKRV3DMTooltipItemURL",
+     ._MakeInstance = &MakeURLItem,
+     ._Probe = false},
+    {._Class = "KRVETPSLightToolipItemProvider",
+     ._Interface = "KRVI3DMTooltipItemProvider",
+     ._ExtendedTypes = {"KRVTPSLightTPS", "KRVTPSLightCapture", "KRVTPSLightAttribute",
+                        "KRVTPSLightView", "KRVTPSLightCG"},
+     ._Kind = KRVClassKind::TypeExtension,
+     ._Creator = "CreateBOAKRVI3DMTooltipItemProviderKRVETPSLightToolipItemProvider",
      ._MakeInstance = nullptr,
      ._Probe = false},
     {._Class = "ProbeItemComment",

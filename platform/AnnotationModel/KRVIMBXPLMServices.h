@@ -1,0 +1,16 @@
+#pragma once
+
+#include "KRVVar.h"
+
+// The PLM services of the annotation application (MBX component 62): how light annotations
+// are shown.
+class KRVIMBXPLMServices : public KRVInterface<KRVIMBXPLMServices> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVIMBXPLMServices"}; }
+  // Whether the host runs in its light-annotation mode.
+  virtual HRESULT IsLightMode(bool& lightMode) = 0;
+  // Whether light annotations are highlighted with their full geometry.
+  virtual HRESULT IsLightFullHighlight(bool& fullHighlight) = 0;
+};
+
+using KRVIMBXPLMServices_var = KRVVar<KRVIMBXPLMServices>;

@@ -1,0 +1,31 @@
+#include "KRVStandInMBXPLMServices.h"
+
+namespace {
+bool g_LightMode = false;
+bool g_FullHighlight = false;
+}  // namespace
+
+const KRVMetaObject& KRVStandInMBXPLMServices::MetaObject() {
+  static const KRVMetaObject meta = KRVMetaObject::Class(
+      "KRVStandInMBXPLMServices", KRVBaseUnknown::MetaObject(), "KRVStandInModel");
+  return meta;
+}
+
+KRVBaseUnknown* KRVStandInMBXPLMServices::Create() {
+  return new KRVStandInMBXPLMServices;
+}
+
+void KRVStandInMBXPLMServices::SetFlags(bool lightMode, bool fullHighlight) {
+  g_LightMode = lightMode;
+  g_FullHighlight = fullHighlight;
+}
+
+HRESULT KRVStandInMBXPLMServices::IsLightMode(bool& lightMode) {
+  lightMode = g_LightMode;
+  return S_OK;
+}
+
+HRESULT KRVStandInMBXPLMServices::IsLightFullHighlight(bool& fullHighlight) {
+  fullHighlight = g_FullHighlight;
+  return S_OK;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "KRVIMBXPLMServices.h"
+
+// The stand-in PLM services: both flags are off unless a test or a scene sets them.
+class KRV_PLATFORM_API KRVStandInMBXPLMServices : public KRVIMBXPLMServices {
+ public:
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  // The creator the registry holds for MBX component 62.
+  static KRVBaseUnknown* Create();
+  static void SetFlags(bool lightMode, bool fullHighlight);
+
+  // KRVIMBXPLMServices
+  HRESULT IsLightMode(bool& lightMode) override;
+  HRESULT IsLightFullHighlight(bool& fullHighlight) override;
+};
