@@ -127,7 +127,7 @@ TEST_F(TooltipItemsTest, AnUnopenableURLStartsNothing) {
   EXPECT_EQ(URL("https://example.org", 0)->OpenLink(), 1);
   EXPECT_EQ(Diagnostics(), diagnostics);
   // No current editor.
-  KRVFrmEditor_var editor = KRVFrmEditor::GetCurrentEditor();
+  KRVFrmEditor_var editor(KRVFrmEditor::GetCurrentEditor());
   KRVFrmEditor::SetCurrentEditor(nullptr);
   EXPECT_EQ(URL("https://example.org")->OpenLink(), E_UNEXPECTED);
   KRVFrmEditor::SetCurrentEditor(editor);
