@@ -1,12 +1,19 @@
 #include "KRVPlatformReset.h"
+#include "KRVStandInClashManagement.h"
 #include "KRVStandInMBXNameServices.h"
+#include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInTPSUIServices.h"
+#include "KRVTPSCheckProject.h"
 
-// The annotation model: no committed filter chain, no set in the session.
+// The annotation model: no committed filter chain, no set in the session, every project switch
+// off, the clash management succeeding, the PLM services outside the light mode.
 namespace {
 void ResetAnnotationModel() {
   KRVStandInMBXNameServices::Reset();
   KRVStandInTPSUIServices::ClearSessionSets();
+  KRVTPSProjectSwitches::Clear();
+  KRVStandInClashManagement::SetResult(S_OK);
+  KRVStandInMBXPLMServices::SetFlags(false, false);
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

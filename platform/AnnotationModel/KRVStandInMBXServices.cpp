@@ -3,10 +3,16 @@
 #include <sstream>
 
 #include "KRVJournal.h"
+#include "KRVStandInObject.h"
 
 namespace {
 double g_LengthFactor = 1.0;
 double g_AngleFactor = 1.0;
+
+std::string NameOf(KRVBaseUnknown* object) {
+  const KRVStandInObject* model = KRVStandInObject::From(object);
+  return model ? model->Name() : (object ? object->ClassName() : "");
+}
 }  // namespace
 
 const KRVMetaObject& KRVStandInMBXServices::MetaObject() {
@@ -31,4 +37,18 @@ HRESULT KRVStandInMBXServices::ConvertToleranceValues(double& length, double& an
   length *= g_LengthFactor;
   angle *= g_AngleFactor;
   return S_OK;
+}
+
+HRESULT KRVStandInMBXServices::SetTTRSPathContext(KRVBaseUnknown* ttrsServices,
+                                                  KRVBaseUnknown* pathObject,
+                                                  KRVIUnknownList** linked) {
+  KRVJournal::Record(
+      "SetTTRSPathContext", "MBX 0",
+      NameOf(ttrsServices) + ";" + NameOf(pathObject) + ";" + (linked ? "list" : "-"));
+  return ttrsServices && pathObject ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KRVStandInMBXServices::RefreshTrackHistory(KRVBaseUnknown* capture) {
+  KRVJournal::Record("RefreshTrackHistory", "MBX 0", NameOf(capture));
+  return capture ? S_OK : E_INVALIDARG;
 }

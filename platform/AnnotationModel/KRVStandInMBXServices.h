@@ -3,7 +3,8 @@
 #include "KRVIMBXServices.h"
 
 // The stand-in services component: the conversion multiplies by two factors, identity unless
-// a test sets others (so it can prove the conversion ran).
+// a test sets others (so it can prove the conversion ran); the path context and the
+// track-history refresh are journaled ("SetTTRSPathContext", "RefreshTrackHistory").
 class KRV_PLATFORM_API KRVStandInMBXServices : public KRVIMBXServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -16,4 +17,7 @@ class KRV_PLATFORM_API KRVStandInMBXServices : public KRVIMBXServices {
 
   // KRVIMBXServices
   HRESULT ConvertToleranceValues(double& length, double& angle) override;
+  HRESULT SetTTRSPathContext(KRVBaseUnknown* ttrsServices, KRVBaseUnknown* pathObject,
+                             KRVIUnknownList** linked) override;
+  HRESULT RefreshTrackHistory(KRVBaseUnknown* capture) override;
 };

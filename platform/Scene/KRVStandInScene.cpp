@@ -1,12 +1,15 @@
 #include "KRVStandInScene.h"
 
 #include "KRVComponentRegistry.h"
+#include "KRVStandInClashManagement.h"
 #include "KRVStandInMBXCurrentObject.h"
 #include "KRVStandInMBXNameServices.h"
+#include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTPSUIServices.h"
+#include "KRVStandInTTRSServices.h"
 #include "KRVStandInViewMapping.h"
 
 namespace {
@@ -22,10 +25,17 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
     {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
     {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
+    {KRVComponentFamily::TPS, KRVTPSTTRSServicesComponent, &KRVStandInTTRSServices::CreateTPS1},
+    {KRVComponentFamily::MBX, KRVMBXTTRSServicesComponent, &KRVStandInTTRSServices::CreateMBX1},
+    {KRVComponentFamily::MBX, KRVMBXLightTTRSServicesComponent,
+     &KRVStandInTTRSServices::CreateMBX56},
+    {KRVComponentFamily::MBX, KRVMBXPLMServicesComponent, &KRVStandInMBXPLMServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXClashComponent, &KRVStandInClashManagement::Create},
 };
 
-const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent", "KRVIVisProperties",
-                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent"};
+const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent",  "KRVIVisProperties",
+                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent",
+                                           "KRVIModelEvents",   "KRVIBuildPath"};
 
 KRVStandInScene::Paths Join(KRVStandInScene::Paths first, const KRVStandInScene::Paths& second) {
   first.insert(first.end(), second.begin(), second.end());

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "KRVVar.h"
+#include "KRVIUnknownList.h"
 
-// A counted list of the annotation model. Items are 0-based and may be null.
-class KRVITPSList : public KRVInterface<KRVITPSList> {
+// A counted list of the annotation model: a list of objects whose items are 0-based and may be
+// null.
+class KRVITPSList : public KRVInterface<KRVITPSList, KRVIUnknownList> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVITPSList"}; }
-  virtual HRESULT Count(unsigned int& count) = 0;
-  // The item at `index` as a new reference (null for a null item); E_INVALIDARG out of range.
-  virtual HRESULT Item(unsigned int index, KRVBaseUnknown** item) = 0;
 };
 
 using KRVITPSList_var = KRVVar<KRVITPSList>;

@@ -11,7 +11,7 @@ class KRV_PLATFORM_API KRVStandInList : public KRVITPSList {
   // A new list holding `items`; the caller owns the returned reference.
   static KRVITPSList* Make(std::vector<KRVBaseUnknown_var> items);
 
-  // KRVITPSList
+  // KRVIUnknownList
   HRESULT Count(unsigned int& count) override;
   HRESULT Item(unsigned int index, KRVBaseUnknown** item) override;
 
