@@ -31,7 +31,7 @@ KRVBaseUnknown* KRVStandInTTRSServices::CreateMBX56() {
 }
 
 HRESULT KRVStandInTTRSServices::GetLinkedAnnotations(KRVBaseUnknown* object, KRVITPSList** linked,
-                                                 KRVBaseUnknown* context, KRVRawCollint* ids) {
+                                                     KRVBaseUnknown* context, KRVRawCollint* ids) {
   if (!linked) return E_INVALIDARG;
   *linked = nullptr;
   std::string idText;

@@ -19,7 +19,7 @@ class KRV_PLATFORM_API KRVStandInTTRSServices : public KRVITTRSServices {
 
   // KRVITTRSServices
   HRESULT GetLinkedAnnotations(KRVBaseUnknown* object, KRVITPSList** linked,
-                           KRVBaseUnknown* context, KRVRawCollint* ids) override;
+                               KRVBaseUnknown* context, KRVRawCollint* ids) override;
 
  private:
   explicit KRVStandInTTRSServices(std::string component) : _Component(std::move(component)) {}

@@ -24,4 +24,7 @@ inline constexpr const char* Objects = "Objects";            // DMU validation o
 inline constexpr const char* TooltipItems = "TooltipItems";  // item provider -> tooltip items
 inline constexpr const char* AssociatedViews = "AssociatedViews";  // extraction -> its views
 inline constexpr const char* MappedView = "MappedView";  // view -> what TPS component 45 maps it to
+inline constexpr const char* GroupMembers = "GroupMembers";  // annotation -> its group's others
+inline constexpr const char* PathObject = "PathObject";      // geometry -> the path object it
+                                                             // was reached through
 }  // namespace KRVStandInRole

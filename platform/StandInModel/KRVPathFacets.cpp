@@ -1,13 +1,15 @@
-// The path-building facet of model objects: an object's path is the chain of its parents down
-// to it ("Parent" relations), joined to the context at the deepest element they share.
+// The path facets of model objects.
 #include <vector>
 
 #include "KRVIBuildPath.h"
+#include "KRVIPathAccess.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
 
 namespace {
 
+// An object's path is the chain of its parents down to it ("Parent" relations), joined to the
+// context at the deepest element they share.
 class PathBuilder final : public KRVStandInFacetOf<KRVIBuildPath> {
  public:
   using KRVStandInFacetOf::KRVStandInFacetOf;
@@ -44,6 +46,25 @@ class PathBuilder final : public KRVStandInFacetOf<KRVIBuildPath> {
   }
 };
 
+// The path object is the owner's "PathObject" relation.
+class PathAccess final : public KRVStandInFacetOf<KRVIPathAccess> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIPathAccess
+  HRESULT GetPathObject(KRVBaseUnknown** pathObject) override {
+    if (!pathObject) return E_INVALIDARG;
+    *pathObject = nullptr;
+    if (Fails("GetPathObject")) return E_FAIL;
+    KRVBaseUnknown* found = Owner().First(KRVStandInRole::PathObject);
+    if (!found) return S_FALSE;
+    found->AddRef();
+    *pathObject = found;
+    return S_OK;
+  }
+};
+
 const KRVStandInFacetRegistration<PathBuilder> g_PathBuilder;
+const KRVStandInFacetRegistration<PathAccess> g_PathAccess;
 
 }  // namespace
