@@ -1,10 +1,12 @@
 #pragma once
 
+#include "KRVTPSBrowserUIBase.h"
+
 // The library's diagnostic for a failed pointer, handle or flag check. The message
 // ">> ASSERTION FAILED <kind>: <checked text> [File: <source file>:<line>].<<\n" is built into a
 // buffer of 287 characters; in the host's development stage it is printed on stderr and logged
 // as an abend, otherwise logged as an error. The operation then returns its failure value.
-class KRVDfuAssert {
+class KRV_DFC_API KRVDfuAssert {
  public:
   static constexpr const char* OnPointer = "ON POINTER ";
   static constexpr const char* NullHandler = "NULL handler";

@@ -206,6 +206,18 @@ TEST_F(EnableDisableDisplayCmdTest, WithoutAnEditorActivationFailsAndThePickDoes
   KRVFrmEditor::SetCurrentEditor(_Scene->Editor());
 }
 
+TEST_F(EnableDisableDisplayCmdTest, WithoutItsAgentActivationWalksNothing) {
+  Select({"Root/Part1/Set.2", "Root/Part1"});
+  // Created but never built: the command has no agent.
+  auto command = KRVVar<KRVDfuEnableDisableDisplayCmd>::Adopt(
+      static_cast<KRVDfuEnableDisableDisplayCmd*>(fctCreateKRVDfuEnableDisableDisplayCmd(nullptr)));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->Activate(nullptr, nullptr), 1);
+  EXPECT_EQ(KRVSysLog::Entries().size(), 1u);
+  EXPECT_TRUE(KRVJournal::Entries().empty()) << KRVJournal::Entries().front()._Operation;
+  EXPECT_EQ(Selected(), (std::vector<std::string>{"Root/Part1/Set.2", "Root/Part1"}));
+}
+
 TEST_F(EnableDisableDisplayCmdTest, BuildsOneSelectionStateAndAnswersItsResources) {
   ASSERT_EQ(Start(true), S_OK);
   auto* command = dynamic_cast<KRVDfuEnableDisableDisplayCmd*>(_Session->GetRunningCommand());

@@ -2,6 +2,7 @@
 
 #include <regex>
 
+#include "KRVDfuAssert.h"
 #include "KRVDfuFacetFilterData.h"
 #include "KRVDfuFacetServices.h"
 #include "KRVDisplaySceneTest.h"
@@ -127,6 +128,22 @@ TEST_F(KRVDfuFacetServicesDisplayTest, MissingObjectsAndInterfacesAreReported) {
   EXPECT_EQ(Services::EnableDisableDisplay(Var(P("NoRedraw")), false, nullptr), S_OK);
   EXPECT_EQ(Object(P("NoRedraw"))->ShowAttr(), 1);
   EXPECT_EQ(Diagnostics(), 3u);
+}
+
+TEST_F(KRVDfuFacetServicesDisplayTest, AnUnreadableShowAttributeIsReportedOnceAndStillWritten) {
+  for (bool enable : {false, true}) {
+    KRVSysLog::Clear();
+    KRVJournal::Clear();
+    KRVStandInObject* flatness = Object(P("Flatness.1"));
+    flatness->SetFailing("GetProperty");
+    flatness->SetShowAttr(enable ? 1 : 0);
+    EXPECT_EQ(Services::EnableDisableDisplay(Var(P("Flatness.1")), enable, nullptr), S_OK);
+    EXPECT_EQ(flatness->ShowAttr(), enable ? 0 : 1) << enable;
+    EXPECT_EQ(DisplayJournal(),
+              (Strings{std::string("SetShow Flatness.1 ") + (enable ? "0" : "1") + ";7,0,0,0",
+                       "Refresh Flatness.1", "Redraw Flatness.1", "Update Flatness.1 true"}));
+    EXPECT_EQ(Diagnostics(), 1u) << "the read failure, once";
+  }
 }
 
 TEST_F(KRVDfuFacetServicesDisplayTest, TheListFormWalksFromTheLastAndSkipsBadElements) {
@@ -259,6 +276,18 @@ TEST_F(KRVDfuFacetServicesDisplayTest, DiagnosticsHaveTheLibraryForm) {
       R"(>> ASSERTION FAILED BOOL IS FALSE: .{40} \[File: KRVDfuFacetServices\.cpp: *[0-9]+\]\.<<\n)");
   EXPECT_TRUE(std::regex_match(KRVSysLog::Entries()[0]._Message, cut))
       << KRVSysLog::Entries()[0]._Message;
+
+  // The file name drops its directories whichever separator the compiler wrote.
+  for (const char* file :
+       {"/src/KRVDfcBase.m/src/KRVDfuThing.cpp", "C:\\src\\KRVDfcBase.m\\src\\KRVDfuThing.cpp",
+        "src\\mixed/KRVDfuThing.cpp", "KRVDfuThing.cpp"}) {
+    KRVSysLog::Clear();
+    KRVDfuAssert::Report(KRVDfuAssert::OnPointer, "thing", file, 7);
+    ASSERT_EQ(KRVSysLog::Entries().size(), 1u);
+    EXPECT_EQ(KRVSysLog::Entries()[0]._Message,
+              ">> ASSERTION FAILED ON POINTER : thing [File: KRVDfuThing.cpp:   7].<<\n")
+        << file;
+  }
 
   // In the development stage the diagnostic is also printed, and logged as an abend.
   KRVSysLog::Clear();
@@ -445,6 +474,30 @@ const ToleranceCase kTolerances[] = {
      .a = 0.1,
      .b = 0.5,
      .shown = false},
+    // Bounds closer than epsilon are one exact value: the distance to it counts, not the range
+    // (t lies inside the range but farther than epsilon from the upper bound).
+    {.name = "ExactValueIsNotARange",
+     .min = 0.1,
+     .max = 0.1000008,
+     .kind = "zone",
+     .a = 0.0999995,
+     .b = 0,
+     .shown = false},
+    {.name = "WithinEpsilonBelowTheLowerBound",
+     .min = 0.05,
+     .max = {},
+     .kind = "zone",
+     .a = 0.0499995,
+     .b = 0,
+     .shown = true},
+    // Limits given upper below lower: the width is the absolute difference.
+    {.name = "ReversedLimitsCountTheirWidth",
+     .min = 0.05,
+     .max = {},
+     .kind = "limits",
+     .a = 0.03,
+     .b = -0.03,
+     .shown = true},
     // The zone's value counts before the limits' width.
     {.name = "ZoneBeforeLimits",
      .min = 0.1,

@@ -2,6 +2,9 @@
 
 #include "KRVDfuFacetServices.h"
 #include "KRVDisplaySceneTest.h"
+#include "KRVExtension.h"
+#include "KRVExtensionDictionary.h"
+#include "KRVIDMUPersistencySupportOwner.h"
 #include "KRVStandInRoles.h"
 
 namespace {
@@ -117,10 +120,12 @@ TEST_F(KRVDfuFacetServicesModelTest, BadSetsAndItemsAreSkippedWithADiagnostic) {
 TEST_F(KRVDfuFacetServicesModelTest, CapturesAndViewsOfVisibleSetsAreAppendedAsTheyCome) {
   Scene().AddCapture("Root/Part1/Set.2", "Capture.2");
   Scene().AddView("Root/Part1/Set.2", "View.2");  // of the disabled set: not listed
+  Object("Root/Part1/Set.3")->Append(KRVStandInRole::Captures, nullptr);
   KRVListValKRVBaseUnknown_var objects;
   objects.Append(Var("Root/Part1/Set.1/View.1"));
   ASSERT_EQ(Services::ListCapturesAndViewsOfVisibleSets(Part(), objects), S_OK);
   EXPECT_EQ(Names(objects), (Strings{"View.1", "Capture.1", "View.1", "View.3"}));
+  EXPECT_EQ(Diagnostics(), 1u) << "the null capture";
   EXPECT_EQ(Services::ListCapturesAndViewsOfVisibleSets(nullptr, objects), E_UNEXPECTED);
 }
 
@@ -129,6 +134,8 @@ TEST_F(KRVDfuFacetServicesModelTest, SetListsAreReplacedAndANullRootGivesNone) {
   sets.Append(Var("Root/Part1/Set.1/Flatness.1"));
   ASSERT_EQ(Services::ListAllSets(nullptr, sets, true), S_OK);
   EXPECT_TRUE(sets.IsEmpty());
+  // An item of the set manager's list that is no annotation set is left out.
+  Part()->Append(KRVStandInRole::Sets, Object("Root/Part1/Set.1/Flatness.1"));
   ASSERT_EQ(Services::ListDirectSets(Part(), sets, true), S_OK);
   EXPECT_EQ(Names(sets), (Strings{"Set.1", "Set.2", "Set.3"}));
   ASSERT_EQ(Services::ListAllSets(Object("Root"), sets, false), S_OK);
@@ -253,6 +260,57 @@ TEST_F(KRVDfuFacetServicesModelTest, DMUValidationGivesItsOneObject) {
   plm = nullptr;
   EXPECT_EQ(Services::GetPLMObject(s.MakePath("Session/Thing"), plm), S_FALSE);
   EXPECT_FALSE(plm);
+}
+
+// The DMU validation's owner interface answered by an extension of the validation's type, as a
+// host may do: the interface pointer's own class is the extension's.
+class DMUOwnerExtension : public KRVExtension<KRVIDMUPersistencySupportOwner> {
+ public:
+  using KRVExtension<KRVIDMUPersistencySupportOwner>::KRVExtension;
+  static const KRVMetaObject& MetaObject() {
+    static const KRVMetaObject meta("DMUOwnerExtension", KRVClassKind::TypeExtension,
+                                    &KRVBaseUnknown::MetaObject(),
+                                    {"PCCMemDMUValidationValidation"}, "Tests");
+    return meta;
+  }
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+  HRESULT GetObjects(KRVListValKRVBaseUnknown_var& objects) override {
+    for (const KRVBaseUnknown_var& object :
+         KRVStandInObject::From(GetExtendedObject())->Related(KRVStandInRole::Objects))
+      objects.Append(object);
+    return S_OK;
+  }
+};
+
+KRVBaseUnknown* CreateBOADMUOwnerExtension(KRVBaseUnknown* object) {
+  return new DMUOwnerExtension(object);
+}
+
+TEST_F(KRVDfuFacetServicesModelTest, DMUWalkReadsTheOwnersClassSkipsNullsAndLeavesThePathAlone) {
+  KRVStandInScene& s = Scene();
+  s.AddObject("", "Other", "KRVThing");
+  KRVStandInObject* extended = s.AddObject("", "Validation", "PCCMemDMUValidationValidation");
+  extended->Append(KRVStandInRole::Objects, Object("Other"));
+  KRVExtensionRegistration entry(DMUOwnerExtension::MetaObject(), "KRVIDMUPersistencySupportOwner",
+                                 "CreateBOADMUOwnerExtension", &CreateBOADMUOwnerExtension);
+  KRVBaseUnknown_var plm;
+  EXPECT_EQ(Services::GetPLMObject(s.MakePath("Validation"), plm), S_OK)
+      << "an owner answered by an extension is recognised by its object's class";
+  EXPECT_EQ(KRVStandInScene::NameOf(plm), "Other");
+
+  // A null element above the owner does not end the walk, and the caller's walk of its path
+  // stays where it was.
+  s.AddDMUValidation("", "Single", {"Other"});
+  s.AddObject("Single", "Leaf", "KRVThing");
+  KRVPathElement_var path = s.MakePath("Single/Leaf");
+  path->AddFatherElement(nullptr);
+  path->InitToLeafElement();
+  ASSERT_EQ(path->NextFatherElement(), static_cast<KRVBaseUnknown*>(Object("Single/Leaf")));
+  plm = nullptr;
+  EXPECT_EQ(Services::GetPLMObject(path, plm), S_OK);
+  EXPECT_EQ(KRVStandInScene::NameOf(plm), "Other");
+  EXPECT_EQ(path->NextFatherElement(), static_cast<KRVBaseUnknown*>(Object("Single")));
+  EXPECT_EQ(Diagnostics(), 0u);
 }
 
 TEST_F(KRVDfuFacetServicesModelTest, RootPLMObjectIsTheTopOccurrenceThenDMUThenPart) {

@@ -57,6 +57,8 @@ KRVStatusChangeRC KRVDfuEnableDisableDisplayCmd::Activate(KRVCommand*, KRVNotifi
   if (!KRVDfuCheckPointer(editor)) return 1;
   KRVCSO* cso = editor->GetCSO();
   if (!KRVDfuCheckPointer(cso)) return 1;
+  // Without its agent the command has nowhere to put the selection: nothing is walked.
+  if (!KRVDfuCheckPointer(_pSelAgent)) return 1;
 
   // Qualify the selected paths from the last selected to the first, and keep them in
   // selection order, so that the action, which walks its values from the last to the first,
@@ -74,8 +76,6 @@ KRVStatusChangeRC KRVDfuEnableDisableDisplayCmd::Activate(KRVCommand*, KRVNotifi
   }
   auto selection = KRVSO_var::Adopt(new KRVSO);
   for (auto it = qualified.rbegin(); it != qualified.rend(); ++it) selection->AddElement(it->get());
-
-  if (!KRVDfuCheckPointer(_pSelAgent)) return 1;
   _pSelAgent->SetListOfValues(selection.get());
   _pSelAgent->SetValuation();
   return 0;

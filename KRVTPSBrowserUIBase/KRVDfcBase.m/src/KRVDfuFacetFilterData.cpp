@@ -1,5 +1,7 @@
 #include "KRVDfuFacetFilterData.h"
 
+#include <new>
+
 #include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
@@ -115,12 +117,20 @@ HRESULT KRVDfuFacetFilterData::SetToleranceValues(KRVPropertyOperator opeMin, do
                                                   KRVPropertyOperator opeMax, double* max) {
   KRVIMBXServices_var services = Services();
   if (!KRVDfuCheckHandler(services)) return E_UNEXPECTED;
+  // The new bounds are made before the old ones go: when memory runs out nothing changes.
+  double* newMin = min ? new (std::nothrow) double(*min) : nullptr;
+  double* newMax = max ? new (std::nothrow) double(*max) : nullptr;
+  if (!KRVDfuCheckBool((newMin || !min) && (newMax || !max))) {
+    delete newMin;
+    delete newMax;
+    return E_OUTOFMEMORY;
+  }
   _OpeMin = opeMin;
   _OpeMax = opeMax;
   delete _ValueMin;
   delete _ValueMax;
-  _ValueMin = min ? new double(*min) : nullptr;
-  _ValueMax = max ? new double(*max) : nullptr;
+  _ValueMin = newMin;
+  _ValueMax = newMax;
   ConvertBounds(*services);
   return S_OK;
 }

@@ -86,28 +86,31 @@ void AppendListsOf(Object* object, KRVListValKRVBaseUnknown_var& list, Getters..
   (append(getters), ...);
 }
 
-// The element of the path that implements the named interface, walking from the top.
+// The first element of the path, from the top, that passes `test`. Like the searches of the
+// path, the walks skip a null element and go on; they read the elements in place, so the
+// caller's walk of the path is left where it was.
 template <class Test>
-KRVBaseUnknown* FirstFromTop(KRVPathElement& path, Test test) {
-  path.InitToTopElement();
-  while (KRVBaseUnknown* element = path.NextChildElement())
-    if (test(element)) return element;
+KRVBaseUnknown* FirstFromTop(const KRVPathElement& path, Test test) {
+  for (int index = 0; index < path.GetSize(); ++index)
+    if (KRVBaseUnknown* element = path[index]; element && test(element)) return element;
   return nullptr;
 }
 
-// A DMU validation owner element: its implementation class is the DMU validation's.
+// A DMU validation owner element: the class of the object behind its owner interface (which
+// an extension may answer) is the DMU validation's.
 KRVIDMUPersistencySupportOwner_var DMUValidationOwner(KRVBaseUnknown* element) {
   KRVIDMUPersistencySupportOwner_var owner(element);
-  if (owner && std::string_view(owner->IsA()) == "PCCMemDMUValidationValidation") return owner;
+  if (!owner) return nullptr;
+  KRVBaseUnknown* impl = owner->GetImpl();
+  if (impl && std::string_view(impl->IsA()) == "PCCMemDMUValidationValidation") return owner;
   return nullptr;
 }
 
 // The DMU validation's one object: walking from the top, the first DMU validation owner that
 // holds exactly one non-null object gives it.
-KRVBaseUnknown_var DMUValidationObject(KRVPathElement& path) {
-  path.InitToTopElement();
-  while (KRVBaseUnknown* element = path.NextChildElement()) {
-    KRVIDMUPersistencySupportOwner_var owner = DMUValidationOwner(element);
+KRVBaseUnknown_var DMUValidationObject(const KRVPathElement& path) {
+  for (int index = 0; index < path.GetSize(); ++index) {
+    KRVIDMUPersistencySupportOwner_var owner = DMUValidationOwner(path[index]);
     if (!owner) continue;
     KRVListValKRVBaseUnknown_var objects;
     owner->GetObjects(objects);
@@ -278,10 +281,11 @@ HRESULT KRVDfuFacetServices::EnableDisableVisPropShow(const KRVBaseUnknown_var& 
   if (!KRVDfuCheckHandler(object)) return E_UNEXPECTED;
   KRVIVisProperties_var properties(object);
   if (!KRVDfuCheckHandler(properties)) return E_UNEXPECTED;
+  // A show attribute that cannot be read (IsVisPropShow reports it) does not keep the object
+  // from being shown or hidden: the requested state is written.
   bool shown = false;
   HRESULT hr = IsVisPropShow(object, shown);
-  if (!KRVDfuCheckBool(SUCCEEDED(hr))) return E_UNEXPECTED;
-  if (shown == enable) return S_OK;
+  if (SUCCEEDED(hr) && shown == enable) return S_OK;
 
   KRVVisPropertiesValues values;
   values.SetShowAttr(enable ? 0 : 1);
