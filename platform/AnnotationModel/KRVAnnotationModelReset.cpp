@@ -3,10 +3,12 @@
 #include "KRVStandInMBXNameServices.h"
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInTPSUIServices.h"
+#include "KRVStandInTPSViewAxis.h"
 #include "KRVTPSCheckProject.h"
 
 // The annotation model: no committed filter chain, no set in the session, every project switch
-// off, the clash management succeeding, the PLM services outside the light mode.
+// off, the clash management succeeding, the PLM services outside the light mode, the identity
+// view axis.
 namespace {
 void ResetAnnotationModel() {
   KRVStandInMBXNameServices::Reset();
@@ -14,6 +16,7 @@ void ResetAnnotationModel() {
   KRVTPSProjectSwitches::Clear();
   KRVStandInClashManagement::SetResult(S_OK);
   KRVStandInMBXPLMServices::SetFlags(false, false);
+  KRVStandInTPSViewAxis::Reset();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

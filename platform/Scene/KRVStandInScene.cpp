@@ -9,6 +9,7 @@
 #include "KRVStandInPLMLinkable.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTPSUIServices.h"
+#include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInTTRSServices.h"
 #include "KRVStandInViewMapping.h"
 
@@ -24,6 +25,7 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
     {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
     {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
+    {KRVComponentFamily::TPS, KRVTPSViewAxisComponent, &KRVStandInTPSViewAxis::Create},
     {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
     {KRVComponentFamily::TPS, KRVTPSTTRSServicesComponent, &KRVStandInTTRSServices::CreateTPS1},
     {KRVComponentFamily::MBX, KRVMBXTTRSServicesComponent, &KRVStandInTTRSServices::CreateMBX1},
@@ -60,6 +62,7 @@ KRVStandInScene::~KRVStandInScene() {
       KRVComponentBaseRegistry::Remove(c._Family, c._Number);
   KRVStandInTPSUIServices::ClearSessionSets();
   KRVStandInMBXNameServices::Reset();
+  KRVStandInTPSViewAxis::Reset();
   KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
                                &KRVStandInPLMLinkable::Create);
   KRVStandInMBXServices::ResetConversionFactors();
@@ -261,7 +264,7 @@ KRVStandInObject* KRVStandInScene::AddCapture(std::string_view set, std::string_
 KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::string_view name,
                                                   std::string_view lateType) {
   static const std::map<std::string, Paths, std::less<>> kLightFacets = {
-      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight"}},
+      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight", "KRVIRepresentation"}},
       {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
       {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
       {"KRVTPSLightCapture", {"KRVITPSLightObject"}},

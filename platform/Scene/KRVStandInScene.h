@@ -43,8 +43,9 @@
 //   capture          "KRVTPSCapture"                + KRVIMBXCapture
 //   light object     "KRVTPSLightTPS", "KRVTPSLightSet", "KRVTPSLightView", "KRVTPSLightCapture",
 //                    "KRVTPSLightCG", "KRVTPSSubNode", "KRVTPSLightAttribute"
-//                                                   + KRVITPSLightObject, and KRVITPSLight,
-//                                                   KRVITPSLightSet or KRVITPSLightView by type
+//                                                   + KRVITPSLightObject, and KRVITPSLight
+//                                                   with KRVIRepresentation, KRVITPSLightSet or
+//                                                   KRVITPSLightView by type
 //   TTRS             "KRVTTRS"                      KRVITTRS only
 //   DMU validation   given class name               KRVIDMUPersistencySupportOwner
 //
@@ -54,10 +55,10 @@
 //
 // The scene creates an editor and makes it current, and installs the standard components
 // (MBX 0, the services component with identity conversion; MBX 23, the current-object
-// services; MBX 59, the name services; TPS 45, the view mapping; TPS 60, the UI services, which
-// list the scene's sets; "KRVPLMLinkable"). Its destructor breaks every link, empties and
-// releases the editor, and removes the components it installed, so the live-object count
-// returns to what it was. One scene at a time.
+// services; MBX 59, the name services; TPS 26, the view axis (identity transformation); TPS 45,
+// the view mapping; TPS 60, the UI services, which list the scene's sets; "KRVPLMLinkable"). Its
+// destructor breaks every link, empties and releases the editor, and removes the components it
+// installed, so the live-object count returns to what it was. One scene at a time.
 class KRV_PLATFORM_API KRVStandInScene {
  public:
   KRVStandInScene();

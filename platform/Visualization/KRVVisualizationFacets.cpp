@@ -1,7 +1,10 @@
-// The visualization facets of model objects: visual properties and redraw events.
+// The visualization facets of model objects: visual properties, redraw events and
+// representations.
+#include <optional>
 #include <string>
 
 #include "KRVIRedrawEvent.h"
+#include "KRVIRepresentation.h"
 #include "KRVIVisProperties.h"
 #include "KRVStandInFacet.h"
 
@@ -51,7 +54,32 @@ class RedrawEvent final : public KRVStandInFacetOf<KRVIRedrawEvent> {
   }
 };
 
+// A representation bounded by the sphere of the values "Bounding.X", "Bounding.Y",
+// "Bounding.Z" and "Bounding.Radius"; none without a radius.
+class Representation final : public KRVStandInFacetOf<KRVIRepresentation> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIRepresentation
+  HRESULT GetRep(KRV3DRep** rep) override {
+    if (!rep) return E_INVALIDARG;
+    *rep = nullptr;
+    std::optional<double> radius = Owner().Value("Bounding.Radius");
+    if (Fails("GetRep") || !radius) return E_FAIL;
+    auto coordinate = [&](const char* key) {
+      return static_cast<float>(Owner().Value(key).value_or(0.0));
+    };
+    KRV3DBoundingSphere sphere;
+    sphere._Centre =
+        KRVMathPointf(coordinate("Bounding.X"), coordinate("Bounding.Y"), coordinate("Bounding.Z"));
+    sphere._Radius = static_cast<float>(*radius);
+    *rep = new KRV3DRep(sphere);
+    return S_OK;
+  }
+};
+
 const KRVStandInFacetRegistration<VisProperties> g_VisProperties;
+const KRVStandInFacetRegistration<Representation> g_Representation;
 const KRVStandInFacetRegistration<RedrawEvent> g_RedrawEvent;
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include "KRVExtensionDictionary.h"
 #include "KRVStandInObject.h"
 #include "KRVStateCommand.h"
+#include "KRVTPSBarViewController.h"
+#include "KRVTPSBarViewModel.h"
 #include "KRVTPSBrowserUIBase.h"
 #include "KRVTie.h"
 
@@ -227,6 +229,26 @@ const std::vector<ExtensionEntry> kExtensions = {
                         "KRVTPSLightView", "KRVTPSLightCG"},
      ._Kind = KRVClassKind::TypeExtension,
      ._Creator = "CreateBOAKRVI3DMTooltipItemProviderKRVETPSLightToolipItemProvider",
+    {._Class = "KRVTPSBarViewController",
+     ._Interface = "KRVIBarViewController",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVIBarViewControllerKRVTPSBarViewController",
+     ._MakeInstance = &Make<KRVTPSBarViewController>,
+     ._Probe = false},
+    {._Class = "KRVTPSBarViewModel",
+     ._Interface = "KRVIBarViewModel",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVIBarViewModelKRVTPSBarViewModel",
+     ._MakeInstance = &Make<KRVTPSBarViewModel>,
+     ._Probe = false},
+    {._Class = "KRVTPSLightVIDAvailability",
+     ._Interface = "KRVITPSLightVIDAvailability",
+     ._ExtendedTypes = {"KRVTPSLightTPS", "KRVTPSLightCG", "KRVTPSLightCapture", "KRVTPSLightView",
+                        "KRVTPSLightSet", "KRVTPSSubNode"},
+     ._Kind = KRVClassKind::TypeExtension,
+     ._Creator = "CreateBOAKRVITPSLightVIDAvailabilityKRVTPSLightVIDAvailability",
      ._MakeInstance = nullptr,
      ._Probe = false},
     {._Class = "ProbeItemComment",

@@ -1,0 +1,7 @@
+#include "KRV3DRep.h"
+
+const KRVMetaObject& KRV3DRep::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRV3DRep", KRVBaseUnknown::MetaObject(), "KRVVisualization");
+  return meta;
+}

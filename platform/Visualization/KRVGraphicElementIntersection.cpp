@@ -1,0 +1,7 @@
+#include "KRVGraphicElementIntersection.h"
+
+const KRVMetaObject& KRVGraphicElementIntersection::MetaObject() {
+  static const KRVMetaObject meta = KRVMetaObject::Class(
+      "KRVGraphicElementIntersection", KRVBaseUnknown::MetaObject(), "KRVVisualization");
+  return meta;
+}
