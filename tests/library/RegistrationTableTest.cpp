@@ -229,6 +229,8 @@ const std::vector<ExtensionEntry> kExtensions = {
                         "KRVTPSLightView", "KRVTPSLightCG"},
      ._Kind = KRVClassKind::TypeExtension,
      ._Creator = "CreateBOAKRVI3DMTooltipItemProviderKRVETPSLightToolipItemProvider",
+     ._MakeInstance = nullptr,
+     ._Probe = false},
     {._Class = "KRVTPSBarViewController",
      ._Interface = "KRVIBarViewController",
      ._ExtendedTypes = {},
