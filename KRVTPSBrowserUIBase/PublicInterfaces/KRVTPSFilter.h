@@ -9,6 +9,8 @@
 
 class KRVBaseUnknown;
 class KRVIMBXNameServices;
+class KRVIMBXSet;
+class KRVITPSList;
 class KRVITPSUIServices;
 
 // The criterion of a filter. The values are fixed: the filter dialog maps its lines to them in
@@ -79,6 +81,13 @@ class KRV_DFC_API KRVTPSFilter {
   static void DumpFilters();
   void Dump() const {}
 
+  // The annotations of `annotations` that pass the filter, in the order its choice gives
+  // (mostly from the last entry to the first). `views` must be given; it is neither read nor
+  // written, and without it nothing passes. A view or capture filter also brings its view or
+  // capture into the current window.
+  KRVListValKRVBaseUnknown_var FilterTPSList(KRVListValKRVBaseUnknown_var annotations,
+                                             KRVListValKRVBaseUnknown_var* views);
+
   // One-line description of the filter for the user.
   KRVUnicodeString GetAssociatedMessage();
   // E_FAIL when `group` is null; else writes _Group.
@@ -117,6 +126,22 @@ class KRV_DFC_API KRVTPSFilter {
 
  private:
   static constexpr unsigned int NoColor = 0xFFFFFFFF;
+
+  // The annotations related to the filter's features.
+  KRVListValKRVBaseUnknown_var GetTolerancesToFeature(KRVListValKRVBaseUnknown_var annotations);
+  // Every view, or every capture, of the session's sets, in order; E_FAIL and an empty list
+  // when a set is not listed or its views or captures cannot be read.
+  HRESULT GetViewsList(KRVListValKRVBaseUnknown_var& list);
+  HRESULT GetCaptureList(KRVListValKRVBaseUnknown_var& list);
+  // Appends to `result` the entries of `annotations` (last to first) that are in `list`.
+  HRESULT IntersectTPSList(KRVITPSList* list, KRVListValKRVBaseUnknown_var& annotations,
+                           KRVListValKRVBaseUnknown_var& result);
+  // The alias text of a view or capture: its alias, then the alias of the representation that
+  // holds its set in parentheses, blanks removed at both ends.
+  HRESULT GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet* set,
+                                 KRVUnicodeString& referenceAlias, KRVUnicodeString& alias);
+  // The view or capture whose alias text is _Detail among `candidates`, or null.
+  KRVBaseUnknown_var FindByAlias(const KRVListValKRVBaseUnknown_var& candidates, bool views);
 
   // Obtains the three components; a missing one stays null.
   void AcquireComponents();

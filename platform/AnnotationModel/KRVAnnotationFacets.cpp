@@ -4,6 +4,7 @@
 
 #include "KRVIMBXCapture.h"
 #include "KRVIMBXDefaultAnnotation.h"
+#include "KRVIMBXDimensionValues.h"
 #include "KRVIMBXGeometry.h"
 #include "KRVIMBXSet.h"
 #include "KRVIMBXSetVisu.h"
@@ -97,6 +98,15 @@ class Set final : public KRVStandInFacetOf<KRVIMBXSet> {
     Owner().SetRelated(KRVStandInRole::ActiveView, view);
     KRVStandInObject* named = KRVStandInObject::From(view);
     Journal("ActivateView", std::string(named ? named->Name() : "") + "," + Flag(refresh));
+    return S_OK;
+  }
+  HRESULT GetRepresentation(KRVBaseUnknown** representation) override {
+    HRESULT hr = OneOf(Owner(), "GetRepresentation", KRVStandInRole::Owner, representation);
+    return hr == S_FALSE ? E_FAIL : hr;
+  }
+  HRESULT GetListingFlag(int& flag) override {
+    if (Fails("GetListingFlag")) return E_FAIL;
+    flag = static_cast<int>(Owner().Value("ListingFlag").value_or(0.0));
     return S_OK;
   }
 };
@@ -309,6 +319,28 @@ class DimensionLimits final : public KRVStandInFacetOf<KRVITPSDimensionLimits> {
   }
 };
 
+class DimensionValues final : public KRVStandInFacetOf<KRVIMBXDimensionValues> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXDimensionValues
+  HRESULT GetValues(double& first, double& second) override {
+    double a = 0.0, b = 0.0;
+    if (FAILED(ValueOf(Owner(), "GetValues", "DimensionValue.1", a)) ||
+        FAILED(ValueOf(Owner(), "GetValues", "DimensionValue.2", b)))
+      return E_FAIL;
+    first = a;
+    second = b;
+    return S_OK;
+  }
+  HRESULT GetKind(int& kind) override {
+    double value = 0.0;
+    if (FAILED(ValueOf(Owner(), "GetKind", "DimensionKind", value))) return E_FAIL;
+    kind = static_cast<int>(value);
+    return S_OK;
+  }
+};
+
 class LinearDimension final : public KRVStandInFacetOf<KRVITPSLinearDimension> {
  public:
   using KRVStandInFacetOf::KRVStandInFacetOf;
@@ -384,6 +416,7 @@ const KRVStandInFacetRegistration<TTRS> g_TTRS;
 const KRVStandInFacetRegistration<Component> g_Component;
 const KRVStandInFacetRegistration<ToleranceZone> g_ToleranceZone;
 const KRVStandInFacetRegistration<DimensionLimits> g_DimensionLimits;
+const KRVStandInFacetRegistration<DimensionValues> g_DimensionValues;
 const KRVStandInFacetRegistration<LinearDimension> g_LinearDimension;
 const KRVStandInFacetRegistration<AngularDimension> g_AngularDimension;
 const KRVStandInFacetRegistration<SetManager> g_SetManager;

@@ -15,6 +15,12 @@ class KRVIMBXSet : public KRVInterface<KRVIMBXSet> {
   virtual HRESULT GetActiveView(KRVBaseUnknown** view) = 0;
   // Makes `view` the active view (null: none).
   virtual HRESULT ActivateView(KRVBaseUnknown* view, bool refresh) = 0;
+  // The representation that holds the set (its part or product), a new reference; E_FAIL and
+  // null when none.
+  virtual HRESULT GetRepresentation(KRVBaseUnknown** representation) = 0;
+  // The set's answer to the listing query: `flag` in, the set's state out ("ListingFlag",
+  // 0 unless set: the set is listed).
+  virtual HRESULT GetListingFlag(int& flag) = 0;
 };
 
 using KRVIMBXSet_var = KRVVar<KRVIMBXSet>;

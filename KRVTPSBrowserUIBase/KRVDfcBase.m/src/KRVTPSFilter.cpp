@@ -1,15 +1,27 @@
 #include "KRVTPSFilter.h"
 
+#include <cmath>
 #include <cstdio>
 #include <new>
+#include <string>
+#include <unordered_set>
 
 #include "KRVComponentBase.h"
+#include "KRVDfuModelList.h"
 #include "KRVIAlias.h"
+#include "KRVIMBXCapture.h"
+#include "KRVIMBXDimensionValues.h"
 #include "KRVIMBXNameServices.h"
 #include "KRVIMBXServices.h"
+#include "KRVIMBXSet.h"
 #include "KRVINavigateObject.h"
 #include "KRVITPS.h"
+#include "KRVITPSDimensionLimits.h"
+#include "KRVITPSSetManager.h"
+#include "KRVITPSToleranceZone.h"
 #include "KRVITPSUIServices.h"
+#include "KRVITPSView.h"
+#include "KRVITTRS.h"
 #include "KRVMsgCatalog.h"
 
 const KRVString KeyTypeAll("TypeAll");
@@ -310,4 +322,284 @@ HRESULT KRVTPSFilter::GetRelatedColor(unsigned int* red, unsigned int* green, un
   *green = _Green;
   *blue = _Blue;
   return S_OK;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Evaluation
+
+namespace {
+
+// Membership by implementation object: two handles are the same object when their
+// implementations are. Built once per host list, so that matching stays linear.
+class KRVTPSIdentitySet {
+ public:
+  void Add(KRVBaseUnknown* object) {
+    if (KRVBaseUnknown* impl = KRVDfuModelList::Identity(object)) _Members.insert(impl);
+  }
+  bool Contains(KRVBaseUnknown* object) const {
+    KRVBaseUnknown* impl = KRVDfuModelList::Identity(object);
+    return impl && _Members.count(impl) > 0;
+  }
+  // Every item of a model list; false when there is no list or it cannot be counted.
+  bool AddAll(KRVITPSList* list) {
+    return KRVDfuModelList::ForEach(list, [this](unsigned int, const KRVBaseUnknown_var& item) {
+      Add(item.get());
+      return true;
+    });
+  }
+
+ private:
+  std::unordered_set<KRVBaseUnknown*> _Members;
+};
+
+// Appends to `result` the entries of `annotations`, from the last to the first, that `members`
+// holds.
+void CollectMembers(const KRVListValKRVBaseUnknown_var& annotations,
+                    const KRVTPSIdentitySet& members, KRVListValKRVBaseUnknown_var& result) {
+  for (int i = annotations.Size(); i >= 1; --i)
+    if (members.Contains(annotations[i].get())) result.Append(annotations[i]);
+}
+
+KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
+  return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
+}
+
+// Whether `value` satisfies `op` against `reference`; equality within 1e-6.
+bool Compares(const KRVUnicodeString& op, double value, double reference) {
+  const bool equal = std::fabs(value - reference) <= 1e-6;
+  if (op == ">") return value > reference;
+  if (op == "<") return value < reference;
+  if (op == "=") return equal;
+  if (op == ">=") return value >= reference || equal;
+  if (op == "<=") return value <= reference || equal;
+  return false;
+}
+
+std::string Trimmed(const std::string& text) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+KRVListValKRVBaseUnknown_var KRVTPSFilter::FilterTPSList(KRVListValKRVBaseUnknown_var annotations,
+                                                         KRVListValKRVBaseUnknown_var* views) {
+  KRVListValKRVBaseUnknown_var result;
+  if (!views) return result;
+  switch (_Choice) {
+    case ChoiceAll:
+      result = annotations;
+      break;
+    case ChoiceNone:
+      break;
+    case ChoiceType:
+    case ChoiceSType:
+      if (!_piNameServices) break;
+      for (int i = annotations.Size(); i >= 1; --i) {
+        KRVBaseUnknown* entry = annotations[i].get();
+        if (!KRVDfuModelList::Identity(entry) || !KRVITPS_var(entry)) continue;
+        KRVUnicodeString name;
+        const HRESULT hr = _Choice == ChoiceSType ? _piNameServices->GetSuperTypeName(entry, name)
+                                                  : _piNameServices->GetTypeName(entry, name);
+        if (SUCCEEDED(hr) && name == _Detail) result.Append(annotations[i]);
+      }
+      break;
+    case ChoiceValue:
+      for (int i = annotations.Size(); i >= 1; --i) {
+        KRVBaseUnknown* entry = annotations[i].get();
+        if (!KRVDfuModelList::Identity(entry)) continue;
+        double v = 0.0;
+        if (KRVITPSToleranceZone_var zone(entry); zone) {
+          _Value = _LengthValue;
+          zone->GetValue(v);
+        } else if (KRVIMBXDimensionValues_var measured(entry); measured) {
+          double a = 0.0, b = 0.0;
+          int kind = 0;
+          if (SUCCEEDED(measured->GetValues(a, b))) v = std::fabs(a - b);
+          measured->GetKind(kind);
+          _Value = kind == 1 ? _LengthValue : _AngleValue;
+        } else if (KRVITPSDimensionLimits_var limits(entry); limits) {
+          double a = 0.0, b = 0.0;
+          if (SUCCEEDED(limits->GetLimits(a, b))) v = std::fabs(a - b);
+          _Value = _LengthValue;
+        }
+        if (v != 0.0 && Compares(_Detail, v, _Value)) result.Append(annotations[i]);
+      }
+      break;
+    case ChoiceFeat:
+      result = GetTolerancesToFeature(annotations);
+      break;
+    case ChoiceView: {
+      KRVListValKRVBaseUnknown_var all;
+      if (FAILED(GetViewsList(all))) break;
+      KRVBaseUnknown_var chosen = FindByAlias(all, true);
+      KRVITPSView_var view(chosen.get());
+      if (!view) break;
+      KRVITPSList* elements = nullptr;
+      const HRESULT hr = view->GetElements(&elements);
+      IntersectTPSList(Adopted(elements, hr).get(), annotations, result);
+      break;
+    }
+    case ChoiceCapture: {
+      KRVListValKRVBaseUnknown_var all;
+      if (FAILED(GetCaptureList(all))) break;
+      KRVBaseUnknown_var chosen = FindByAlias(all, false);
+      KRVIMBXCapture_var capture(chosen.get());
+      if (!capture) break;
+      KRVITPSList* members = nullptr;
+      const HRESULT hr = capture->GetAnnotations(&members);
+      IntersectTPSList(Adopted(members, hr).get(), annotations, result);
+      break;
+    }
+    default:
+      break;
+  }
+  return result;
+}
+
+KRVListValKRVBaseUnknown_var KRVTPSFilter::GetTolerancesToFeature(
+    KRVListValKRVBaseUnknown_var annotations) {
+  KRVListValKRVBaseUnknown_var collected;
+  for (int f = _Features.Size(); f >= 1; --f) {
+    KRVBaseUnknown* feature = _Features[f].get();
+    if (!feature) continue;
+    if (KRVITPS_var(feature)) {
+      // The feature itself, when it is among the annotations.
+      KRVTPSIdentitySet self;
+      self.Add(feature);
+      for (int i = annotations.Size(); i >= 1; --i)
+        if (self.Contains(annotations[i].get())) {
+          collected.Append(KRVDfuModelList::ToBase(feature));
+          break;
+        }
+    } else if (KRVITTRS_var(feature)) {
+      // The annotations that rest on it first.
+      KRVTPSIdentitySet self;
+      self.Add(feature);
+      for (int i = annotations.Size(); i >= 1; --i) {
+        KRVITPS_var annotation(annotations[i].get());
+        KRVITTRS_var ttrs;
+        if (annotation && annotation->GetTTRS(ttrs.GetAddress()) == S_OK &&
+            self.Contains(ttrs.get()))
+          collected.Append(annotations[i]);
+      }
+    } else if (KRVIMBXSet_var set(feature); set) {
+      KRVITPSList* members = nullptr;
+      const HRESULT hr = set->GetAnnotations(&members);
+      KRVTPSIdentitySet index;
+      index.AddAll(Adopted(members, hr).get());
+      CollectMembers(annotations, index, collected);
+    } else if (KRVITPSView_var view(feature); view) {
+      KRVITPSList* members = nullptr;
+      const HRESULT hr = view->GetElements(&members);
+      KRVTPSIdentitySet index;
+      index.AddAll(Adopted(members, hr).get());
+      CollectMembers(annotations, index, collected);
+    } else if (KRVITPSSetManager_var manager(feature); manager) {
+      KRVITPSList* sets = nullptr;
+      const HRESULT hr = manager->ListSets(&sets, 1, 0, 0, 0);
+      KRVDfuModelList::ForEach(Adopted(sets, hr).get(),
+                               [&](unsigned int, const KRVBaseUnknown_var& item) {
+                                 KRVIMBXSet_var held(item.get());
+                                 if (!held) return true;
+                                 KRVITPSList* members = nullptr;
+                                 const HRESULT listed = held->GetAnnotations(&members);
+                                 KRVTPSIdentitySet index;
+                                 index.AddAll(Adopted(members, listed).get());
+                                 CollectMembers(annotations, index, collected);
+                                 return true;
+                               });
+    }
+  }
+  if (_Features.Size() >= 2) KRVDfuModelList::RemoveDuplicates(collected);
+  return collected;
+}
+
+HRESULT KRVTPSFilter::GetViewsList(KRVListValKRVBaseUnknown_var& list) {
+  list.RemoveAll();
+  if (!_piUIServ) return E_FAIL;
+  KRVITPSList* sets = nullptr;
+  const HRESULT hr = _piUIServ->ListSets(&sets, 0);
+  bool complete = true;
+  KRVDfuModelList::ForEach(
+      Adopted(sets, hr).get(), [&](unsigned int, const KRVBaseUnknown_var& item) {
+        KRVIMBXSet_var set(item.get());
+        if (!set) return true;
+        int flag = 1;
+        KRVITPSList* views = nullptr;
+        if (FAILED(set->GetListingFlag(flag)) || flag != 0 || FAILED(set->GetViews(&views))) {
+          complete = false;
+          return false;
+        }
+        complete = KRVDfuModelList::AppendAll(KRVVar<KRVITPSList>::Adopt(views).get(), list);
+        return complete;
+      });
+  if (!complete) list.RemoveAll();
+  return complete ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSFilter::GetCaptureList(KRVListValKRVBaseUnknown_var& list) {
+  list.RemoveAll();
+  if (!_piUIServ) return E_FAIL;
+  KRVITPSList* sets = nullptr;
+  const HRESULT hr = _piUIServ->ListSets(&sets, 0);
+  bool complete = true;
+  KRVDfuModelList::ForEach(
+      Adopted(sets, hr).get(), [&](unsigned int, const KRVBaseUnknown_var& item) {
+        KRVIMBXSet_var set(item.get());
+        if (!set) return true;
+        int flag = 1;
+        KRVITPSList* captures = nullptr;
+        if (FAILED(set->GetListingFlag(flag)) || flag != 0 || FAILED(set->GetCaptures(&captures))) {
+          complete = false;
+          return false;
+        }
+        complete = KRVDfuModelList::AppendAll(KRVVar<KRVITPSList>::Adopt(captures).get(), list);
+        return complete;
+      });
+  if (!complete) list.RemoveAll();
+  return complete ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSFilter::IntersectTPSList(KRVITPSList* list, KRVListValKRVBaseUnknown_var& annotations,
+                                       KRVListValKRVBaseUnknown_var& result) {
+  if (!list) return E_FAIL;
+  KRVTPSIdentitySet index;
+  index.AddAll(list);
+  CollectMembers(annotations, index, result);
+  return S_OK;
+}
+
+HRESULT KRVTPSFilter::GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet* set,
+                                             KRVUnicodeString& referenceAlias,
+                                             KRVUnicodeString& alias) {
+  if (!object || !set) return E_FAIL;
+  KRVBaseUnknown_var representation;
+  if (FAILED(set->GetRepresentation(representation.GetAddress())) || !representation) return E_FAIL;
+  if (!AliasOf(representation.get(), referenceAlias)) return E_FAIL;
+  KRVUnicodeString own;
+  if (!AliasOf(object, own)) return E_FAIL;
+  alias = KRVUnicodeString(Trimmed(own.Std() + " (" + referenceAlias.Std() + ")"));
+  return S_OK;
+}
+
+KRVBaseUnknown_var KRVTPSFilter::FindByAlias(const KRVListValKRVBaseUnknown_var& candidates,
+                                             bool views) {
+  for (const KRVBaseUnknown_var& candidate : candidates) {
+    KRVITPSSet* rawSet = nullptr;
+    HRESULT hr = E_FAIL;
+    if (views) {
+      if (KRVITPSView_var view(candidate.get()); view) hr = view->GetSet(&rawSet);
+    } else if (KRVIMBXCapture_var capture(candidate.get()); capture) {
+      hr = capture->GetSet(&rawSet);
+    }
+    auto set = KRVITPSSet_var::Adopt(SUCCEEDED(hr) ? rawSet : nullptr);
+    KRVIMBXSet_var mbxSet(set.get());
+    KRVUnicodeString reference, alias;
+    if (SUCCEEDED(GetGlobalAliasFromFeat(candidate.get(), mbxSet.get(), reference, alias)) &&
+        alias == _Detail)
+      return candidate;
+  }
+  return {};
 }
