@@ -247,6 +247,12 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   HRESULT GetSet(KRVITPSSet** set) override {
     return OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
   }
+  HRESULT SetCurrent(bool current) override {
+    Journal("SetCurrent", current ? "1" : "0");
+    if (Fails("SetCurrent")) return E_FAIL;
+    Owner().SetValue("Current", current ? 1.0 : 0.0);
+    return S_OK;
+  }
 };
 
 class TPS final : public KRVStandInFacetOf<KRVITPS> {

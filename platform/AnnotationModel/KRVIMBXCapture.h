@@ -4,7 +4,7 @@
 #include "KRVITPSSet.h"
 
 // A capture: its annotations, views, sub-captures and constructed geometries; its camera,
-// active view, view mode and clipping flag; its set.
+// active view, view mode and clipping flag; its set; whether it is current ("Current").
 class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXCapture"}; }
@@ -19,6 +19,8 @@ class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
   virtual HRESULT GetViewMode(int& mode) = 0;
   virtual HRESULT GetClipping(bool& clipping) = 0;
   virtual HRESULT GetSet(KRVITPSSet** set) = 0;
+  // Makes the capture one of the current captures of its set, or not.
+  virtual HRESULT SetCurrent(bool current) = 0;
 };
 
 using KRVIMBXCapture_var = KRVVar<KRVIMBXCapture>;
