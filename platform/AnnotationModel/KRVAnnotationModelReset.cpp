@@ -16,6 +16,7 @@ void ResetAnnotationModel() {
   KRVTPSProjectSwitches::Clear();
   KRVStandInClashManagement::SetResult(S_OK);
   KRVStandInMBXPLMServices::SetFlags(false, false);
+  KRVStandInMBXPLMServices::SetBalloonsActivated(false);
   KRVStandInTPSViewAxis::Reset();
 }
 

@@ -11,6 +11,9 @@ class KRVIMBXPLMServices : public KRVInterface<KRVIMBXPLMServices> {
   virtual HRESULT IsLightMode(bool& lightMode) = 0;
   // Whether light annotations are highlighted with their full geometry.
   virtual HRESULT IsLightFullHighlight(bool& fullHighlight) = 0;
+  // Whether annotation balloons are activated: a selected light annotation then gets its
+  // bubble bar.
+  virtual HRESULT AreBalloonsActivated(bool& activated) = 0;
 };
 
 using KRVIMBXPLMServices_var = KRVVar<KRVIMBXPLMServices>;

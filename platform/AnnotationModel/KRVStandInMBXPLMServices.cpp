@@ -3,6 +3,7 @@
 namespace {
 bool g_LightMode = false;
 bool g_FullHighlight = false;
+bool g_BalloonsActivated = false;
 }  // namespace
 
 const KRVMetaObject& KRVStandInMBXPLMServices::MetaObject() {
@@ -27,5 +28,14 @@ HRESULT KRVStandInMBXPLMServices::IsLightMode(bool& lightMode) {
 
 HRESULT KRVStandInMBXPLMServices::IsLightFullHighlight(bool& fullHighlight) {
   fullHighlight = g_FullHighlight;
+  return S_OK;
+}
+
+void KRVStandInMBXPLMServices::SetBalloonsActivated(bool activated) {
+  g_BalloonsActivated = activated;
+}
+
+HRESULT KRVStandInMBXPLMServices::AreBalloonsActivated(bool& activated) {
+  activated = g_BalloonsActivated;
   return S_OK;
 }

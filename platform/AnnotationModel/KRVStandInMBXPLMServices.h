@@ -2,7 +2,7 @@
 
 #include "KRVIMBXPLMServices.h"
 
-// The stand-in PLM services: both flags are off unless a test or a scene sets them.
+// The stand-in PLM services: every flag is off unless a test or a scene sets it.
 class KRV_PLATFORM_API KRVStandInMBXPLMServices : public KRVIMBXPLMServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -11,8 +11,10 @@ class KRV_PLATFORM_API KRVStandInMBXPLMServices : public KRVIMBXPLMServices {
   // The creator the registry holds for MBX component 62.
   static KRVBaseUnknown* Create();
   static void SetFlags(bool lightMode, bool fullHighlight);
+  static void SetBalloonsActivated(bool activated);
 
   // KRVIMBXPLMServices
   HRESULT IsLightMode(bool& lightMode) override;
   HRESULT IsLightFullHighlight(bool& fullHighlight) override;
+  HRESULT AreBalloonsActivated(bool& activated) override;
 };

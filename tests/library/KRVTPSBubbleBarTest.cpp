@@ -9,8 +9,10 @@
 #include "KRVITPSLight.h"
 #include "KRVITPSLightVIDAvailability.h"
 #include "KRVMsgCatalog.h"
+#include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVTPSBubbleBarManager.h"
+#include "KRVTPSConditionsBalloonActivated.h"
 
 namespace {
 
@@ -195,6 +197,16 @@ TEST_F(KRVTPSBubbleBarTest, EveryLightTypeCanCarryABarButOtherObjectsCannot) {
   EXPECT_FALSE(KRVITPSLightVIDAvailability_var(
       Scene().AddLightObject("Root", "Attribute", "KRVTPSLightAttribute")));
   EXPECT_FALSE(KRVITPSLightVIDAvailability_var(Scene().AddSet("Root", "Set.1")));
+}
+
+TEST_F(KRVTPSBubbleBarTest, BalloonConditionFollowsThePLMServices) {
+  KRVBaseUnknown* light = Object("Root/Light.1");
+  EXPECT_EQ(KRVTPSConditionsBalloonActivated(light), 0);
+  KRVStandInMBXPLMServices::SetBalloonsActivated(true);
+  EXPECT_EQ(KRVTPSConditionsBalloonActivated(light), 1);
+  EXPECT_EQ(KRVTPSConditionsBalloonActivated(nullptr), 0);
+  Scene().RemoveComponent(KRVComponentFamily::MBX, KRVMBXPLMServicesComponent);
+  EXPECT_EQ(KRVTPSConditionsBalloonActivated(light), 0);
 }
 
 }  // namespace
