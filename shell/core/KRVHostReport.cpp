@@ -7,6 +7,7 @@
 
 #include "KRV3DViewer.h"
 #include "KRVApplication.h"
+#include "KRVContextualHelpHeader.h"
 #include "KRVDialog.h"
 #include "KRVDlgScreen.h"
 #include "KRVFrmContext.h"
@@ -47,8 +48,9 @@ void Controls(const KRVDialog& dialog, json& controls) {
 
 const std::vector<std::string>& KRVHostReporter::Parts() {
   static const std::vector<std::string> parts = {
-      "report", "step",    "clock",   "frame",         "objects", "cso",         "hso",
-      "pso",    "command", "dialogs", "notifications", "window",  "diagnostics", "journal"};
+      "report",        "step",   "clock",       "frame",   "objects",
+      "cso",           "hso",    "pso",         "command", "dialogs",
+      "notifications", "window", "diagnostics", "journal", "openedLinks"};
   return parts;
 }
 
@@ -149,6 +151,8 @@ json KRVHostReporter::Snapshot(const std::string& label, const std::string& step
                        {"object", entries[i]._Object},
                        {"arguments", entries[i]._Arguments}});
   report["journal"] = std::move(journal);
+  // What the contextual help opened since the session began, in order.
+  report["openedLinks"] = KRVContextualHelpHeader::Opened();
   return report;
 }
 
@@ -273,6 +277,11 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
     out << "; clipping " << (w["clipping"].is_null() ? "none" : Str(w["clipping"]));
     out << "; filter " << (w["filter"].is_null() ? "none" : Str(w["filter"]));
     out << "; pointer (" << w["pointer"][0].dump() << ", " << w["pointer"][1].dump() << ")\n";
+  }
+
+  if (r.contains("openedLinks") && !r["openedLinks"].empty()) {
+    out << "Opened links:\n";
+    for (const json& link : r["openedLinks"]) out << "  " << OneLine(Str(link)) << "\n";
   }
 
   out << "Diagnostics:";

@@ -24,6 +24,18 @@ struct KRVHostCamera {
   double _Angle = 30.0;
 };
 
+// What a model object gives its tooltip: each text given adds the facet that answers it (the
+// limits' name, second text and values: KRVITPSDimensionLimits; the URLs: KRVIDMUURLLink; the
+// text: KRVITPSTextSource; the flag note: KRVITPSFlagNote; the hyperlinks:
+// KRVIMBXHyperlinksManager; the note: KRVITPSNoteSource; the on-demand text:
+// KRVITTRSOnDemandDisplay).
+struct KRVHostTooltip {
+  std::optional<std::string> _LimitsName, _SecondText;
+  std::optional<std::array<double, 2>> _Limits;
+  std::vector<std::string> _URLs;
+  std::optional<std::string> _Text, _FlagNote, _Hyperlinks, _Note, _OnDemand;
+};
+
 // One object of the model tree and what hangs below it.
 struct KRVHostNode {
   enum class Kind {
@@ -80,6 +92,8 @@ struct KRVHostNode {
   // DMU validation owners.
   std::vector<std::string> _Objects;
   std::string _ClassName;
+  // Any displayed or light object: the texts of its tooltip.
+  std::optional<KRVHostTooltip> _Tooltip;
 };
 
 struct KRVHostEditor {

@@ -164,6 +164,14 @@ class SceneReader {
         break;
     }
 
+    if (k != Kind::Product && k != Kind::RepOccurrence && k != Kind::Part && k != Kind::Set &&
+        k != Kind::DMUValidation) {
+      if (const json* tooltip = o.Take("tooltip")) {
+        node._Tooltip.emplace();
+        if (!Tooltip(*tooltip, o.PointerOf("tooltip"), *node._Tooltip)) return false;
+      }
+    }
+
     if (IsStructure(k) || k == Kind::Set) {
       if (const json* children = o.Take("children")) {
         const std::string at = o.PointerOf("children");
@@ -248,6 +256,40 @@ class SceneReader {
         return false;
     }
     return true;
+  }
+
+  bool Tooltip(const json& value, const std::string& pointer, KRVHostTooltip& tooltip) {
+    Object o(_R, value, pointer);
+    if (!o.Valid()) return false;
+    o.Allow("note");
+    const std::pair<const char*, std::optional<std::string>*> texts[] = {
+        {"limitsName", &tooltip._LimitsName},
+        {"secondText", &tooltip._SecondText},
+        {"text", &tooltip._Text},
+        {"flagNote", &tooltip._FlagNote},
+        {"hyperlinks", &tooltip._Hyperlinks},
+        {"noteText", &tooltip._Note},
+        {"onDemand", &tooltip._OnDemand}};
+    for (const auto& [key, out] : texts) {
+      if (!o.Has(key)) continue;
+      std::string text;
+      if (!o.String(key, text)) return false;
+      *out = text;
+    }
+    if (!o.StringArray("urls", tooltip._URLs)) return false;
+    if (const json* limits = o.Take("limits")) {
+      const std::string at = o.PointerOf("limits");
+      if (!_R.Array(*limits, at)) return false;
+      if (limits->size() != 2)
+        return _R.Fail(at, "expected two numbers [lower, upper], found " +
+                               std::to_string(limits->size()) + " values");
+      std::array<double, 2> values{};
+      if (!_R.Number((*limits)[0], KRVHostPointer(at, 0), values[0]) ||
+          !_R.Number((*limits)[1], KRVHostPointer(at, 1), values[1]))
+        return false;
+      tooltip._Limits = values;
+    }
+    return o.Finish();
   }
 
   bool Plane(const json& value, const std::string& pointer, KRVHostNode& node) {

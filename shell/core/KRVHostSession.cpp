@@ -4,6 +4,7 @@
 
 #include "KRVAfrUILevelManager.h"
 #include "KRVCommandDictionary.h"
+#include "KRVContextualHelpHeader.h"
 #include "KRVEnvironment.h"
 #include "KRVFrm3DCamera.h"
 #include "KRVFrmContext.h"
@@ -50,6 +51,31 @@ void WriteAll(KRVSettingRepository& repository,
     std::visit([&](const auto& v) { repository.WriteSetting(attribute.c_str(), v); }, value._Value);
 }
 
+// Gives an object the texts of its tooltip and the facets that answer them.
+void GiveTooltip(KRVStandInObject& object, const KRVHostTooltip& tooltip) {
+  auto give = [&object](const char* facet, const char* key,
+                        const std::optional<std::string>& text) {
+    if (!text) return;
+    object.AddFacet(facet);
+    object.SetText(key, *text);
+  };
+  give("KRVITPSDimensionLimits", "LimitsName", tooltip._LimitsName);
+  give("KRVITPSDimensionLimits", "SecondText", tooltip._SecondText);
+  if (tooltip._Limits) {
+    object.AddFacet("KRVITPSDimensionLimits");
+    object.SetValue("LowerLimit", (*tooltip._Limits)[0]);
+    object.SetValue("UpperLimit", (*tooltip._Limits)[1]);
+  }
+  if (!tooltip._URLs.empty()) object.AddFacet("KRVIDMUURLLink");
+  for (size_t i = 0; i < tooltip._URLs.size(); ++i)
+    object.SetText("URL" + std::to_string(i + 1), tooltip._URLs[i]);
+  give("KRVITPSTextSource", "Text", tooltip._Text);
+  give("KRVITPSFlagNote", "FlagNote", tooltip._FlagNote);
+  give("KRVIMBXHyperlinksManager", "Hyperlinks", tooltip._Hyperlinks);
+  give("KRVITPSNoteSource", "Note", tooltip._Note);
+  give("KRVITTRSOnDemandDisplay", "OnDemandText", tooltip._OnDemand);
+}
+
 }  // namespace
 
 KRVHostSession::~KRVHostSession() {
@@ -57,6 +83,7 @@ KRVHostSession::~KRVHostSession() {
   _pCommands.reset();
   KRVPlatformReset::Run();
   _Headers.clear();
+  _pHelp = nullptr;
   KRVFrmLayout::SetCurrentLayout(nullptr);
   _pLayout = nullptr;
   // Editors other than the scene's: empty their selection sets (paths hold model objects).
@@ -150,6 +177,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   KRVFrmLayout::SetCurrentLayout(_pLayout.get());
   SwitchEditor(_Editors.front()._Name);
 
+  _pHelp = KRVCommandHeader_var::Adopt(new KRVContextualHelpHeader);
   for (const KRVHostHeader& header : scene._Headers) {
     if (FindHeader(header._Name))
       return Fail(error, KRVHostPointer(header._Pointer, "name"),
@@ -232,6 +260,7 @@ bool KRVHostSession::BuildNode(const KRVHostNode& node, const std::string& paren
                 "no facet \"" + facets[i] +
                     "\" exists (facets: " + KRVHostJoin(KRVStandInFacets::Names()) + ")");
   }
+  if (node._Tooltip) GiveTooltip(*object, *node._Tooltip);
   if (node._ShowAttribute) object->SetShowAttr(*node._ShowAttribute);
   if (!node._TypeName.empty()) object->SetText("TypeName", node._TypeName);
   if (!node._SuperTypeName.empty()) object->SetText("SuperTypeName", node._SuperTypeName);

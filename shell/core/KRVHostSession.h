@@ -77,4 +77,6 @@ class KRVHostSession {
   std::string _CurrentEditor;
   KRVFrmLayout_var _pLayout;
   std::vector<std::pair<std::string, KRVCommandHeader_var>> _Headers;
+  // The host's contextual help, which opens the links of tooltips (see "openedLinks").
+  KRVCommandHeader_var _pHelp;
 };
