@@ -209,6 +209,9 @@ class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
   HRESULT GetCaptures(KRVITPSList** list) override {
     return ListOf(Owner(), "GetCaptures", KRVStandInRole::Captures, list);
   }
+  HRESULT GetAnnotationSketch(KRVBaseUnknown** sketch) override {
+    return OneOf(Owner(), "GetAnnotationSketch", KRVStandInRole::Sketch, sketch);
+  }
 };
 
 class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
@@ -252,6 +255,9 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
     if (Fails("SetCurrent")) return E_FAIL;
     Owner().SetValue("Current", current ? 1.0 : 0.0);
     return S_OK;
+  }
+  HRESULT GetAnnotationSketches(KRVITPSList** list) override {
+    return ListOf(Owner(), "GetAnnotationSketches", KRVStandInRole::Sketches, list);
   }
 };
 

@@ -21,6 +21,8 @@ class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
   virtual HRESULT GetSet(KRVITPSSet** set) = 0;
   // Makes the capture one of the current captures of its set, or not.
   virtual HRESULT SetCurrent(bool current) = 0;
+  // Its annotation sketches (a new list).
+  virtual HRESULT GetAnnotationSketches(KRVITPSList** sketches) = 0;
 };
 
 using KRVIMBXCapture_var = KRVVar<KRVIMBXCapture>;

@@ -9,6 +9,8 @@ class KRVIMBXView : public KRVInterface<KRVIMBXView> {
   // Origin, then the plane's two directions.
   virtual HRESULT GetPlane(double origin[3], double first[3], double second[3]) = 0;
   virtual HRESULT GetCaptures(KRVITPSList** captures) = 0;
+  // Its annotation sketch: S_OK and a new reference, S_FALSE and null when it has none.
+  virtual HRESULT GetAnnotationSketch(KRVBaseUnknown** sketch) = 0;
 };
 
 using KRVIMBXView_var = KRVVar<KRVIMBXView>;

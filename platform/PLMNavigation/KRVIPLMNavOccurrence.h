@@ -1,11 +1,13 @@
 #pragma once
 
-#include "KRVVar.h"
+#include "KRVListValKRVBaseUnknown_var.h"
 
 // A product occurrence of the product structure. Answering it is what tells the kind.
 class KRVIPLMNavOccurrence : public KRVInterface<KRVIPLMNavOccurrence> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVIPLMNavOccurrence"}; }
+  // Appends the occurrence's children (product and representation occurrences), in order.
+  virtual HRESULT GetChildren(KRVListValKRVBaseUnknown_var& children) = 0;
 };
 
 using KRVIPLMNavOccurrence_var = KRVVar<KRVIPLMNavOccurrence>;

@@ -4,11 +4,8 @@
 
 #include "KRVIAlias.h"
 #include "KRVIDMUPersistencySupportOwner.h"
-#include "KRVILinkableObject.h"
 #include "KRVINavigateObject.h"
 #include "KRVIPLMLinkable.h"
-#include "KRVIPLMNavOccurrence.h"
-#include "KRVIPLMNavRepOccurrence.h"
 #include "KRVIPrtPart.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInPLMLinkable.h"
@@ -67,9 +64,6 @@ const KRVStandInFacetRegistration<DMUOwner> g_DMUOwner;
 const KRVStandInFacetRegistration<Alias> g_Alias;
 const KRVStandInFacetRegistration<NavigateObject> g_NavigateObject;
 const KRVStandInFacetRegistration<Marker<KRVIPrtPart>> g_Part;
-const KRVStandInFacetRegistration<Marker<KRVIPLMNavOccurrence>> g_Occurrence;
-const KRVStandInFacetRegistration<Marker<KRVIPLMNavRepOccurrence>> g_RepOccurrence;
-const KRVStandInFacetRegistration<Marker<KRVILinkableObject>> g_Linkable;
 
 }  // namespace
 

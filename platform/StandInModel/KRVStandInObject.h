@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "KRVVar.h"
 #include "KRVBaseUnknown_WR.h"
+#include "KRVVar.h"
 
 class KRVStandInFacet;
 

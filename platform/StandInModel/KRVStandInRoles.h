@@ -24,6 +24,10 @@ inline constexpr const char* Objects = "Objects";            // DMU validation o
 inline constexpr const char* TooltipItems = "TooltipItems";  // item provider -> tooltip items
 inline constexpr const char* AssociatedViews = "AssociatedViews";  // extraction -> its views
 inline constexpr const char* MappedView = "MappedView";  // view -> what TPS component 45 maps it to
+inline constexpr const char* Sketches = "Sketches";      // capture -> annotation sketches
+inline constexpr const char* Sketch = "Sketch";          // view -> its annotation sketch
+inline constexpr const char* Document = "Document";      // linkable object -> its document
+inline constexpr const char* RepReference = "RepReference";  // rep. occurrence -> its reference
 inline constexpr const char* GroupMembers = "GroupMembers";  // annotation -> its group's others
 inline constexpr const char* PathObject = "PathObject";      // geometry -> the path object it
                                                              // was reached through
