@@ -8,6 +8,7 @@
 
 #include "KRV3DMTooltipItemComment.h"
 #include "KRV3DMTooltipItemURL.h"
+#include "KRV3DMTooltipProvider.h"
 #include "KRVCommandDictionary.h"
 #include "KRVCommandHeader.h"
 #include "KRVComponentRegistry.h"
@@ -164,6 +165,13 @@ KRVBaseUnknown* MakeCommentItem() {
 KRVBaseUnknown* MakeURLItem() {
   return new KRV3DMTooltipItemURL("Title", "https://example.org", "Comment", 1);
 }
+KRVBaseUnknown* MakeTooltipProvider() {
+  KRVStandInObject_var note = KRVStandInObject::Create("Note", "KRVTPSText");
+  note->AddFacet("KRVI3DMTooltipItemProvider");
+  KRVListValKRVBaseUnknown_var providers;
+  providers.Append(KRVBaseUnknown_var(note.get()));
+  return new KRV3DMTooltipProvider(providers);
+}
 
 // --- The tables
 
@@ -222,6 +230,13 @@ const std::vector<ExtensionEntry> kExtensions = {
      ._Kind = KRVClassKind::Ordinary,
      ._Creator = "CreateTIEKRVI3DMTooltipItemLinkKRV3DMTooltipItemURL",
      ._MakeInstance = &MakeURLItem,
+     ._Probe = false},
+    {._Class = "KRV3DMTooltipProvider",
+     ._Interface = "KRVIHuxTooltip",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVIHuxTooltipKRV3DMTooltipProvider",
+     ._MakeInstance = &MakeTooltipProvider,
      ._Probe = false},
     {._Class = "KRVETPSLightToolipItemProvider",
      ._Interface = "KRVI3DMTooltipItemProvider",
