@@ -1,15 +1,18 @@
 // Growth of a capture display with the size of the capture's set: every object of the set is
 // queued for no-show, the capture's half for show, and the commit writes the objects whose
-// attribute changes, one model event each. Beside it, the floor: the bare writes of the same
-// show attributes through the visual properties. The display's counters give its time per
+// attribute changes, one model event each. Beside it, the floor: what any display must do for
+// an object whose attribute changes, written bare: the show attribute through the visual
+// properties and its one model event. The display's counters give its time per
 // object against the floor's ("ratio_to_bare_writes") and the host calls per object.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>
 
+#include "KRVIModelEvents.h"
 #include "KRVIVisProperties.h"
 #include "KRVJournal.h"
+#include "KRVModifyShowAttribut.h"
 #include "KRVStandInScene.h"
 #include "KRVTPSCaptureServicesAdapt.h"
 
@@ -71,14 +74,21 @@ void Build(KRVStandInScene& scene, int count) {
   KRVJournal::Clear();
 }
 
-// Seconds for one write of the show attribute of every annotation of the set.
+// Seconds for one write of the show attribute of every annotation of the set, each with its
+// model event.
 double BareWrites(KRVStandInScene& scene, int show) {
   const auto start = std::chrono::steady_clock::now();
   KRVVisPropertiesValues values;
   values.SetShowAttr(show);
-  for (const KRVStandInObject_var& object : scene.Objects())
-    if (KRVIVisProperties_var properties{object.get()})
-      properties->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0);
+  for (const KRVStandInObject_var& object : scene.Objects()) {
+    KRVIVisProperties_var properties{object.get()};
+    if (!properties) continue;
+    properties->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0);
+    if (KRVIModelEvents_var events{object.get()}) {
+      KRVModifyShowAttribut event(object.get(), static_cast<KRVShowAttribut>(show), 1, 0);
+      events->Dispatch(event);
+    }
+  }
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 

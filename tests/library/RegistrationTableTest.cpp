@@ -15,6 +15,7 @@
 #include "KRVDfcMetaClass.h"
 #include "KRVExtension.h"
 #include "KRVExtensionDictionary.h"
+#include "KRVIDfuAnnotationSketch.h"
 #include "KRVStandInObject.h"
 #include "KRVStateCommand.h"
 #include "KRVTPSBarViewController.h"
@@ -521,6 +522,18 @@ TEST_F(RegistrationTest, EveryLibraryEntryIsInTheTables) {
       return name == e._Name;
     })) << name;
   }
+}
+
+// The annotation sketch interface is the library's: its identifier is exported data that other
+// modules find by name, and its descriptor names the framework.
+TEST_F(RegistrationTest, TheSketchInterfaceIsExportedWithItsIdentifier) {
+  const void* exported = dlsym(RTLD_DEFAULT, "IID_KRVIDfuAnnotationSketch");
+  ASSERT_NE(exported, nullptr);
+  EXPECT_EQ(exported, static_cast<const void*>(&IID_KRVIDfuAnnotationSketch));
+  EXPECT_TRUE(IID_KRVIDfuAnnotationSketch == KRVInterfaceId{"KRVIDfuAnnotationSketch"});
+  const KRVMetaObject& meta = KRVIDfuAnnotationSketch::MetaObject();
+  EXPECT_EQ(meta.ClassName(), std::string_view("KRVIDfuAnnotationSketch"));
+  EXPECT_STREQ(meta.Framework(), KRVTPSBrowserUIBaseFramework);
 }
 
 }  // namespace
