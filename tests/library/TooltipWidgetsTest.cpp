@@ -204,7 +204,9 @@ TEST_F(TooltipWidgetsTest, ATooltipStacksOneBlockPerItemProviderAndARefillLeaves
   EXPECT_EQ(Stack(secondBlock->GetStackItems())->GetCount(), 2);
   EXPECT_EQ(tooltip->ModifyCount("StackItems"), 1);
 
+  KRVBaseUnknown_WR oldBlock(blocks->GetItem(1));
   tooltip->SetTooltipProvider(Provider({second, first}));
+  EXPECT_TRUE(oldBlock.Expired()) << "a refill frees the old tree";
   ASSERT_EQ(blocks->GetCount(), 2);
   EXPECT_EQ(
       Property(
