@@ -16,7 +16,11 @@
 namespace {
 
 // The commands the library registers, in the order of its source files.
-const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCmd"};
+// What the library enters into the command dictionary, in registration order: its commands,
+// and the builders of the introspection of its widgets.
+const std::vector<std::string> kLibraryCommands = {
+    "KRVDfuEnableDisableDisplayCmd", "KRVDfuTooltipBlockSYPMetaClassBuilder",
+    "KRVDfuTooltipItemSYPMetaClassBuilder", "KRVDfuTooltipSYPMetaClassBuilder"};
 
 std::vector<std::string> Journaled(std::string_view operation) {
   std::vector<std::string> objects;
@@ -65,7 +69,9 @@ TEST_F(LoadingTest, OpeningRegistersTheLibraryAndClosingLeavesNothingBehind) {
     auto command = KRVBaseUnknown_var::Adopt(factory(nullptr));
     ASSERT_TRUE(command) << name;
     EXPECT_STREQ(command->IsA(), name.c_str());
-    EXPECT_TRUE(command->IsAKindOf("KRVStateCommand"));
+    if (name.find("SYPMetaClassBuilder") == std::string::npos) {
+      EXPECT_TRUE(command->IsAKindOf("KRVStateCommand"));
+    }
   }
   EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
 
