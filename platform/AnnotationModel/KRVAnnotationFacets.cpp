@@ -30,6 +30,7 @@
 #include "KRVITPSView.h"
 #include "KRVITPSVisuUpdate.h"
 #include "KRVITTRS.h"
+#include "KRVStandInAnswers.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInList.h"
 #include "KRVStandInRoles.h"
@@ -42,26 +43,8 @@ const char* Flag(bool value) {
   return value ? "true" : "false";
 }
 
-// Answers the list of a role, or E_FAIL when the owner is told to fail `operation`.
-HRESULT ListOf(const KRVStandInObject& owner, const char* operation, const char* role,
-               KRVITPSList** list) {
-  if (!list) return E_INVALIDARG;
-  *list = nullptr;
-  if (owner.Fails(operation)) return E_FAIL;
-  *list = KRVStandInList::Make(owner.Related(role));
-  return S_OK;
-}
-
-// Answers the first object of a role as interface I: S_OK, or S_FALSE and null when none.
-template <class I>
-HRESULT OneOf(const KRVStandInObject& owner, const char* operation, const char* role, I** out) {
-  if (!out) return E_INVALIDARG;
-  *out = nullptr;
-  if (owner.Fails(operation)) return E_FAIL;
-  KRVBaseUnknown* object = owner.First(role);
-  if (!object) return S_FALSE;
-  return SUCCEEDED(KRVQuery(object, out)) ? S_OK : S_FALSE;
-}
+using KRVStandInAnswers::ListOf;
+using KRVStandInAnswers::OneOf;
 
 HRESULT ValueOf(const KRVStandInObject& owner, const char* operation, const char* key,
                 double& value) {
@@ -272,6 +255,9 @@ class TPS final : public KRVStandInFacetOf<KRVITPS> {
   HRESULT GetTTRS(KRVITTRS** ttrs) override {
     return OneOf(Owner(), "GetTTRS", KRVStandInRole::TTRS, ttrs);
   }
+  HRESULT GetTTRSList(KRVITPSList** ttrs) override {
+    return ListOf(Owner(), "GetTTRSList", KRVStandInRole::TTRS, ttrs);
+  }
 };
 
 class TTRS final : public KRVStandInFacetOf<KRVITTRS> {
@@ -284,6 +270,9 @@ class TTRS final : public KRVStandInFacetOf<KRVITTRS> {
   }
   HRESULT GetAnnotations(KRVITPSList** list) override {
     return ListOf(Owner(), "GetAnnotations", KRVStandInRole::Annotations, list);
+  }
+  HRESULT GetRepresentedTTRS(KRVITTRS** represented) override {
+    return OneOf(Owner(), "GetRepresentedTTRS", KRVStandInRole::RepresentedTTRS, represented);
   }
 };
 
@@ -407,6 +396,49 @@ class VisuUpdate final : public KRVStandInFacetOf<KRVITPSVisuUpdate> {
     Journal("Refresh");
     return S_OK;
   }
+  HRESULT GetTreeFeatures(KRVRawCollPV** features) override {
+    if (!features) return E_INVALIDARG;
+    *features = nullptr;
+    if (Fails("GetTreeFeatures")) return E_FAIL;
+    auto* list = new KRVRawCollPV;
+    for (const KRVBaseUnknown_var& feature : Owner().Related(KRVStandInRole::TreeFeatures))
+      if (feature) {
+        feature->AddRef();
+        list->Append(feature.get());
+      }
+    *features = list;
+    return S_OK;
+  }
+};
+
+class DimVisu final : public KRVStandInFacetOf<KRVITPSDimVisu> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSDimVisu
+  HRESULT GetAnnotation(KRVBaseUnknown** annotation) override {
+    return OneOf(Owner(), "GetAnnotation", KRVStandInRole::DimVisuOf, annotation);
+  }
+};
+
+class MBXGeometry final : public KRVStandInFacetOf<KRVIMBXGeometry> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXGeometry
+  HRESULT GetTTRSList(KRVITPSList** ttrs) override {
+    return ListOf(Owner(), "GetTTRSList", KRVStandInRole::TTRS, ttrs);
+  }
+};
+
+class LightSet final : public KRVStandInFacetOf<KRVITPSLightSet> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVITPSLightSet
+  HRESULT GetReferenceProduct(KRVBaseUnknown** product) override {
+    return OneOf(Owner(), "GetReferenceProduct", KRVStandInRole::ReferenceProduct, product);
+  }
 };
 
 // Facets whose presence is what tells the kind.
@@ -433,15 +465,15 @@ const KRVStandInFacetRegistration<LinearDimension> g_LinearDimension;
 const KRVStandInFacetRegistration<AngularDimension> g_AngularDimension;
 const KRVStandInFacetRegistration<SetManager> g_SetManager;
 const KRVStandInFacetRegistration<VisuUpdate> g_VisuUpdate;
+const KRVStandInFacetRegistration<DimVisu> g_DimVisu;
+const KRVStandInFacetRegistration<MBXGeometry> g_MBXGeometry;
+const KRVStandInFacetRegistration<LightSet> g_LightSet;
 const KRVStandInFacetRegistration<Marker<KRVIMBXDefaultAnnotation>> g_DefaultAnnotation;
 const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
 const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
 const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
-const KRVStandInFacetRegistration<Marker<KRVITPSDimVisu>> g_DimVisu;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
-const KRVStandInFacetRegistration<Marker<KRVIMBXGeometry>> g_MBXGeometry;
 const KRVStandInFacetRegistration<Marker<KRVITPSLight>> g_Light;
-const KRVStandInFacetRegistration<Marker<KRVITPSLightSet>> g_LightSet;
 const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
 
 }  // namespace

@@ -2,13 +2,14 @@
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInMBXNameServices.h"
 #include "KRVStandInMBXPLMServices.h"
+#include "KRVStandInMCXServices.h"
 #include "KRVStandInTPSUIServices.h"
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVTPSCheckProject.h"
 
 // The annotation model: no committed filter chain, no set in the session, every project switch
-// off, the clash management succeeding, the PLM services outside the light mode, the identity
-// view axis.
+// off, the clash management succeeding, the PLM services outside the light mode without
+// balloons, the identity view axis, the assembly services available.
 namespace {
 void ResetAnnotationModel() {
   KRVStandInMBXNameServices::Reset();
@@ -18,6 +19,7 @@ void ResetAnnotationModel() {
   KRVStandInMBXPLMServices::SetFlags(false, false);
   KRVStandInMBXPLMServices::SetBalloonsActivated(false);
   KRVStandInTPSViewAxis::Reset();
+  KRVStandInMCXServices::SetAvailable(true);
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

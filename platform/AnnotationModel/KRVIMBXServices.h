@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KRVHSO.h"
 #include "KRVIUnknownList.h"
 
 // The annotation application's services component (MBX component 0).
@@ -14,6 +15,12 @@ class KRVIMBXServices : public KRVInterface<KRVIMBXServices> {
                                      KRVIUnknownList** linked) = 0;
   // Refreshes the track-history tree after `capture` was displayed.
   virtual HRESULT RefreshTrackHistory(KRVBaseUnknown* capture) = 0;
+  // Adds the application's own highlight of a feature to `hso` (mode and option are the
+  // host's: 1, 0).
+  virtual HRESULT HighlightFeature(KRVBaseUnknown* feature, KRVHSO* hso, int mode, int option) = 0;
+  // How the tolerance zone of an annotation is bounded: whether its boundaries are not uniform
+  // (or it carries an orientation line), and the zone's kind (0 for a plain zone).
+  virtual HRESULT GetZoneBoundaries(KRVBaseUnknown* annotation, bool& nonUniform, int& kind) = 0;
 };
 
 using KRVIMBXServices_var = KRVVar<KRVIMBXServices>;

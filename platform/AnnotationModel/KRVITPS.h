@@ -10,6 +10,8 @@ class KRVITPS : public KRVInterface<KRVITPS> {
   virtual HRESULT GetSet(KRVITPSSet** set) = 0;
   // S_FALSE and null when the annotation rests on no TTRS.
   virtual HRESULT GetTTRS(KRVITTRS** ttrs) = 0;
+  // Every TTRS the annotation rests on (a restricted area lists two).
+  virtual HRESULT GetTTRSList(KRVITPSList** ttrs) = 0;
 };
 
 using KRVITPS_var = KRVVar<KRVITPS>;

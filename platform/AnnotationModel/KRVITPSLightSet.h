@@ -2,10 +2,12 @@
 
 #include "KRVVar.h"
 
-// A light annotation set. Answering this interface is what tells the kind.
+// A light annotation set.
 class KRVITPSLightSet : public KRVInterface<KRVITPSLightSet> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVITPSLightSet"}; }
+  // The product the set refers to; S_FALSE and null when none.
+  virtual HRESULT GetReferenceProduct(KRVBaseUnknown** product) = 0;
 };
 
 using KRVITPSLightSet_var = KRVVar<KRVITPSLightSet>;

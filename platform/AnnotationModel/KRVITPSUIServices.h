@@ -1,6 +1,8 @@
 #pragma once
 
+#include "KRVHSO.h"
 #include "KRVITPSList.h"
+#include "KRVPathElement.h"
 
 // The annotation UI services (TPS component 60).
 class KRVITPSUIServices : public KRVInterface<KRVITPSUIServices> {
@@ -9,6 +11,15 @@ class KRVITPSUIServices : public KRVInterface<KRVITPSUIServices> {
   // The annotation sets of the session, in the order they were loaded. `option` 0 lists them
   // all.
   virtual HRESULT ListSets(KRVITPSList** sets, int option) = 0;
+  // A new representation path for `path`, through which the path's object is highlighted;
+  // `highlightable` tells whether it can be. E_FAIL and null when the object has no
+  // representation.
+  virtual HRESULT GetRepresentationPath(KRVPathElement* path, KRVPathElement** representation,
+                                        bool& highlightable) = 0;
+  // Adds a representation path to `hso` without notification (mode 1; `option` is the host's,
+  // 0).
+  virtual HRESULT AddRepresentationPathToHSO(KRVPathElement* representation, KRVHSO* hso, int mode,
+                                             int option) = 0;
 };
 
 using KRVITPSUIServices_var = KRVVar<KRVITPSUIServices>;

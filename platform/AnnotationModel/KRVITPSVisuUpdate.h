@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KRVRawColl.h"
 #include "KRVVar.h"
 
 // The visualization side of an annotation-application object.
@@ -12,6 +13,9 @@ class KRVITPSVisuUpdate : public KRVInterface<KRVITPSVisuUpdate> {
   virtual HRESULT Update(bool full) = 0;
   // Redisplays the object.
   virtual HRESULT Refresh() = 0;
+  // A new list of the features of the object's tree, each a new reference (a
+  // KRVBaseUnknown*); the caller releases them and deletes the list.
+  virtual HRESULT GetTreeFeatures(KRVRawCollPV** features) = 0;
 };
 
 using KRVITPSVisuUpdate_var = KRVVar<KRVITPSVisuUpdate>;

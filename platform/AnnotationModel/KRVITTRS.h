@@ -8,6 +8,8 @@ class KRVITTRS : public KRVInterface<KRVITTRS> {
   static constexpr KRVInterfaceId Iid() { return {"KRVITTRS"}; }
   virtual HRESULT GetGeometries(KRVITPSList** geometries) = 0;
   virtual HRESULT GetAnnotations(KRVITPSList** annotations) = 0;
+  // The TTRS this one represents; S_FALSE and null when none.
+  virtual HRESULT GetRepresentedTTRS(KRVITTRS** represented) = 0;
 };
 
 using KRVITTRS_var = KRVVar<KRVITTRS>;

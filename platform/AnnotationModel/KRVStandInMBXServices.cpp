@@ -3,7 +3,9 @@
 #include <sstream>
 
 #include "KRVJournal.h"
+#include "KRVStandInAnswers.h"
 #include "KRVStandInObject.h"
+#include "KRVStandInPaths.h"
 
 namespace {
 double g_LengthFactor = 1.0;
@@ -51,4 +53,24 @@ HRESULT KRVStandInMBXServices::SetTTRSPathContext(KRVBaseUnknown* ttrsServices,
 HRESULT KRVStandInMBXServices::RefreshTrackHistory(KRVBaseUnknown* capture) {
   KRVJournal::Record("RefreshTrackHistory", "MBX 0", NameOf(capture));
   return capture ? S_OK : E_INVALIDARG;
+}
+
+HRESULT KRVStandInMBXServices::HighlightFeature(KRVBaseUnknown* feature, KRVHSO* hso, int, int) {
+  KRVJournal::Record("HighlightFeature", "MBX 0", KRVStandInAnswers::NameOf(feature));
+  KRVStandInObject* model = KRVStandInObject::From(feature);
+  if (!model || !hso) return E_INVALIDARG;
+  for (const KRVBaseUnknown_var& entry : model->Related("OwnHighlight"))
+    if (KRVStandInObject* object = KRVStandInObject::From(entry.get()))
+      hso->AddElements(KRVPathElement_var::Adopt(KRVStandInPaths::FromRoot(*object)).get());
+  return S_OK;
+}
+
+HRESULT KRVStandInMBXServices::GetZoneBoundaries(KRVBaseUnknown* annotation, bool& nonUniform,
+                                                 int& kind) {
+  const KRVStandInObject* model = KRVStandInObject::From(annotation);
+  if (!model) return E_INVALIDARG;
+  if (model->Fails("GetZoneBoundaries")) return E_FAIL;
+  nonUniform = model->Value("NonUniformZone").value_or(0.0) != 0.0;
+  kind = static_cast<int>(model->Value("ZoneKind").value_or(0.0));
+  return S_OK;
 }

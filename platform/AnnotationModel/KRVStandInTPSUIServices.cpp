@@ -4,6 +4,7 @@
 
 #include "KRVJournal.h"
 #include "KRVStandInList.h"
+#include "KRVStandInObject.h"
 
 namespace {
 std::vector<KRVBaseUnknown_var>& SessionSets() {
@@ -34,5 +35,30 @@ HRESULT KRVStandInTPSUIServices::ListSets(KRVITPSList** sets, int option) {
   if (!sets) return E_INVALIDARG;
   KRVJournal::Record("ListSets", "TPS 60", std::to_string(option));
   *sets = KRVStandInList::Make(SessionSets());
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSUIServices::GetRepresentationPath(KRVPathElement* path,
+                                                       KRVPathElement** representation,
+                                                       bool& highlightable) {
+  if (!representation) return E_INVALIDARG;
+  *representation = nullptr;
+  highlightable = false;
+  if (!path || !path->GetLeaf()) return E_INVALIDARG;
+  const KRVStandInObject* leaf = KRVStandInObject::From(path->GetLeaf());
+  if (leaf && leaf->Fails("GetRepresentationPath")) return E_FAIL;
+  *representation = path->Copy();
+  highlightable = true;
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSUIServices::AddRepresentationPathToHSO(KRVPathElement* representation,
+                                                            KRVHSO* hso, int mode, int) {
+  if (!representation || !hso) return E_INVALIDARG;
+  if (mode != 1) {
+    KRVJournal::Record("AddRepresentationPathToHSO", "TPS 60", "mode " + std::to_string(mode));
+    return E_INVALIDARG;
+  }
+  hso->AddElements(representation);
   return S_OK;
 }

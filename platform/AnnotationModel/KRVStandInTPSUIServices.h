@@ -6,6 +6,10 @@
 
 // The stand-in annotation UI services (TPS component 60): the session's sets are those the
 // scene added, process-wide. Journal: "ListSets" on "TPS 60" (the option).
+//
+// The representation path of a path is a path of the same objects; a leaf told to fail
+// "GetRepresentationPath" has none. Additions to a highlight set are silent
+// (KRVHSO::AddElements) and are not journaled one by one: what the set holds is the record.
 class KRV_PLATFORM_API KRVStandInTPSUIServices : public KRVITPSUIServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -19,4 +23,8 @@ class KRV_PLATFORM_API KRVStandInTPSUIServices : public KRVITPSUIServices {
 
   // KRVITPSUIServices
   HRESULT ListSets(KRVITPSList** sets, int option) override;
+  HRESULT GetRepresentationPath(KRVPathElement* path, KRVPathElement** representation,
+                                bool& highlightable) override;
+  HRESULT AddRepresentationPathToHSO(KRVPathElement* representation, KRVHSO* hso, int mode,
+                                     int option) override;
 };

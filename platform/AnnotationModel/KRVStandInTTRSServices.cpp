@@ -1,6 +1,7 @@
 #include "KRVStandInTTRSServices.h"
 
 #include "KRVJournal.h"
+#include "KRVStandInAnswers.h"
 #include "KRVStandInList.h"
 #include "KRVStandInObject.h"
 #include "KRVStandInRoles.h"
@@ -50,4 +51,45 @@ HRESULT KRVStandInTTRSServices::GetLinkedAnnotations(KRVBaseUnknown* object, KRV
   if (found.empty()) return S_OK;
   *linked = KRVStandInList::Make(found);
   return S_OK;
+}
+
+void KRVStandInTTRSServices::Journal(const char* operation, KRVBaseUnknown* object,
+                                     const std::string& more) const {
+  std::string arguments = NameOf(object);
+  if (!more.empty()) arguments += "," + more;
+  KRVJournal::Record(operation, _Component, arguments);
+}
+
+HRESULT KRVStandInTTRSServices::GetAppliedAnnotations(KRVITTRS* ttrs, KRVITPSList** annotations) {
+  Journal("GetAppliedAnnotations", ttrs);
+  return KRVStandInAnswers::ListOf(ttrs, "GetAppliedAnnotations", KRVStandInRole::Annotations,
+                                   annotations);
+}
+
+HRESULT KRVStandInTTRSServices::GetGeometricElements(KRVITTRS* ttrs, int level,
+                                                     KRVITPSList** elements) {
+  Journal("GetGeometricElements", ttrs, std::to_string(level));
+  return KRVStandInAnswers::ListOf(ttrs, "GetGeometricElements", KRVStandInRole::Geometries,
+                                   elements);
+}
+
+HRESULT KRVStandInTTRSServices::GetRestrictedAreas(KRVITTRS* ttrs, KRVITPSList** areas) {
+  Journal("GetRestrictedAreas", ttrs);
+  return KRVStandInAnswers::ListOf(ttrs, "GetRestrictedAreas", KRVStandInRole::RestrictedAreas,
+                                   areas);
+}
+
+HRESULT KRVStandInTTRSServices::GetRepresentedTTRS(KRVBaseUnknown* object, int mode,
+                                                   KRVITPSList** ttrs, int, int) {
+  Journal("GetRepresentedTTRS", object, std::to_string(mode));
+  return KRVStandInAnswers::ListOf(object, "GetRepresentedTTRS", KRVStandInRole::RepresentedTTRS,
+                                   ttrs);
+}
+
+HRESULT KRVStandInTTRSServices::GetRepresentingTTRS(KRVITTRS* ttrs, int kind,
+                                                    KRVITPSList** representing, int) {
+  Journal("GetRepresentingTTRS", ttrs, std::to_string(kind));
+  return KRVStandInAnswers::ListOf(
+      ttrs, "GetRepresentingTTRS",
+      std::string(KRVStandInRole::RepresentingTTRS) + "." + std::to_string(kind), representing);
 }

@@ -119,3 +119,23 @@ void KRVDialog::RequestDelayedDestruction() {
   if (_pParent) _pParent->RemoveChild(this);  // its reference is now ours to hand over
   KRVFrmDelayedDestruction::Request(this, _Name);
 }
+
+void KRVDialog::SetHorizontalAttachment(int tabulation, int style,
+                                        std::initializer_list<KRVDialog*> pieces) {
+  for (KRVDialog* piece : pieces)
+    if (piece) _Attachments.push_back({true, tabulation, style, piece->GetName()});
+}
+
+void KRVDialog::SetVerticalAttachment(int tabulation, int style,
+                                      std::initializer_list<KRVDialog*> pieces) {
+  for (KRVDialog* piece : pieces)
+    if (piece) _Attachments.push_back({false, tabulation, style, piece->GetName()});
+}
+
+std::vector<std::string> KRVDialog::GetAttachmentsOf(const std::string& piece) const {
+  std::vector<std::string> places;
+  for (const Attachment& a : _Attachments)
+    if (a._Piece == piece)
+      places.push_back((a._Horizontal ? "h" : "v") + std::to_string(a._Tabulation));
+  return places;
+}

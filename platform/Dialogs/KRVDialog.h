@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -61,6 +62,20 @@ class KRV_PLATFORM_API KRVDialog : public KRVInterface<KRVDialog> {
   // Hides the piece and hands its creation reference to the delayed destruction.
   void RequestDelayedDestruction();
 
+  // Tabulation attachments: how a container places its pieces (itself for its own borders)
+  // on its numbered horizontal and vertical tabulations, with the host's attachment style.
+  struct Attachment {
+    bool _Horizontal;
+    int _Tabulation;
+    int _Style;
+    std::string _Piece;
+  };
+  void SetHorizontalAttachment(int tabulation, int style, std::initializer_list<KRVDialog*> pieces);
+  void SetVerticalAttachment(int tabulation, int style, std::initializer_list<KRVDialog*> pieces);
+  const std::vector<Attachment>& GetAttachments() const { return _Attachments; }
+  // "h<tabulation>" and "v<tabulation>" for each attachment of `piece` in this container.
+  std::vector<std::string> GetAttachmentsOf(const std::string& piece) const;
+
  protected:
   ~KRVDialog() override;
 
@@ -77,6 +92,7 @@ class KRV_PLATFORM_API KRVDialog : public KRVInterface<KRVDialog> {
   bool _Sensitive = true;
   bool _DestructionRequested = false;
   std::vector<KRVVar<KRVDialog>> _Children;
+  std::vector<Attachment> _Attachments;
   struct Subscription {
     int _Identifier;
     Notification _Notification;

@@ -7,11 +7,12 @@
 #include "KRVFrmHostMode.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmObjectNames.h"
+#include "KRVGetMaxSelectionMove.h"
 #include "KRVPlatformReset.h"
 
 // The frame: what waits for destruction is destroyed, no time-out, layout or current editor,
 // the default workbench, the standard host mode below the phase-2 UI level, paths named
-// plainly, nothing opened by the help.
+// plainly, nothing opened by the help, the default maximum selection count.
 namespace {
 void ResetFrame() {
   KRVFrmDelayedDestruction::Run();
@@ -23,6 +24,7 @@ void ResetFrame() {
   KRVAfrUILevelManager::SetPhase2UILevel(false);
   KRVFrmObjectNames::SetNamer({});
   KRVContextualHelpHeader::ClearOpened();
+  KRVMaxSelectionMove::Reset();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetFrame);

@@ -2,6 +2,9 @@
 
 #include "KRVComponentRegistry.h"
 #include "KRVStandInClashManagement.h"
+#include "KRVStandInCrossHighlight.h"
+#include "KRVStandInLightTexts.h"
+#include "KRVStandInLinkedLightServices.h"
 #include "KRVStandInMBXCurrentObject.h"
 #include "KRVStandInMBXNameServices.h"
 #include "KRVStandInMBXPLMServices.h"
@@ -33,6 +36,20 @@ const StandardComponent kStandardComponents[] = {
      &KRVStandInTTRSServices::CreateMBX56},
     {KRVComponentFamily::MBX, KRVMBXPLMServicesComponent, &KRVStandInMBXPLMServices::Create},
     {KRVComponentFamily::MBX, KRVMBXClashComponent, &KRVStandInClashManagement::Create},
+    {KRVComponentFamily::MBX, KRVMBXLinkedLightComponent, &KRVStandInLinkedLightServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXLightTextsComponent, &KRVStandInLightTexts::Create},
+};
+
+// The named components every scene installs.
+struct NamedComponent {
+  const char* _Name;
+  KRVComponentCreator _Creator;
+};
+const NamedComponent kNamedComponents[] = {
+    {KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create},
+    {KRVStandInCrossHighlight::AnnotationManagerName,
+     &KRVStandInCrossHighlight::CreateAnnotationManager},
+    {KRVStandInCrossHighlight::BiDiManagerName, &KRVStandInCrossHighlight::CreateBiDiManager},
 };
 
 const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent",  "KRVIVisProperties",
@@ -63,8 +80,8 @@ KRVStandInScene::~KRVStandInScene() {
   KRVStandInTPSUIServices::ClearSessionSets();
   KRVStandInMBXNameServices::Reset();
   KRVStandInTPSViewAxis::Reset();
-  KRVComponentRegistry::Remove(KRVStandInPLMLinkable::ComponentName,
-                               &KRVStandInPLMLinkable::Create);
+  for (const NamedComponent& c : kNamedComponents)
+    KRVComponentRegistry::Remove(c._Name, c._Creator);
   KRVStandInMBXServices::ResetConversionFactors();
 }
 
@@ -72,8 +89,10 @@ void KRVStandInScene::InstallStandardComponents() {
   KRVStandInMBXServices::ResetConversionFactors();
   for (const StandardComponent& c : kStandardComponents)
     KRVComponentBaseRegistry::Set(c._Family, c._Number, c._Creator);
-  RemoveNamedComponent(KRVStandInPLMLinkable::ComponentName);
-  KRVComponentRegistry::Add(KRVStandInPLMLinkable::ComponentName, &KRVStandInPLMLinkable::Create);
+  for (const NamedComponent& c : kNamedComponents) {
+    RemoveNamedComponent(c._Name);
+    KRVComponentRegistry::Add(c._Name, c._Creator);
+  }
 }
 
 void KRVStandInScene::RemoveComponent(KRVComponentFamily family, int number) {
@@ -283,9 +302,9 @@ KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::str
   if (!annotated) return nullptr;
   for (const std::string& geometry : geometries)
     if (!Find(geometry)) return nullptr;
-  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS"});
+  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS", "KRVIBuildPath"});
   if (!ttrs) return nullptr;
-  annotated->SetRelated(KRVStandInRole::TTRS, ttrs);
+  annotated->Append(KRVStandInRole::TTRS, ttrs);
   ttrs->Append(KRVStandInRole::Annotations, annotated);
   for (const std::string& path : geometries) {
     KRVStandInObject* geometry = Find(path);

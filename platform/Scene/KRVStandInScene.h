@@ -28,7 +28,8 @@
 //   light set        "KRVTPSLightSet"               those of a set, KRVITPSLightObject,
 //                                                   KRVITPSLightSet
 //   displayed object (every kind below)             KRVITPSComponent, KRVIVisProperties,
-//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent
+//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent,
+//                                                   KRVIBuildPath
 //   annotation       given ("KRVTPSText" ...)       + KRVITPS and the facets given
 //   tolerance        given ("KRVTPSFlatness" ...)   + KRVITPS, KRVITPSToleranceZone
 //   dimension        "KRVTPSDimension"              + KRVITPS, KRVITPSDimensionLimits,
@@ -46,7 +47,8 @@
 //                                                   + KRVITPSLightObject, and KRVITPSLight
 //                                                   with KRVIRepresentation, KRVITPSLightSet or
 //                                                   KRVITPSLightView by type
-//   TTRS             "KRVTTRS"                      KRVITTRS only
+//   TTRS             "KRVTTRS"                      KRVITTRS, KRVIBuildPath (an annotation
+//                                                   may rest on several)
 //   DMU validation   given class name               KRVIDMUPersistencySupportOwner
 //
 // AddObject builds any other object with exactly the facets given (light objects, objects
@@ -56,7 +58,10 @@
 // The scene creates an editor and makes it current, and installs the standard components
 // (MBX 0, the services component with identity conversion; MBX 23, the current-object
 // services; MBX 59, the name services; TPS 26, the view axis (identity transformation); TPS 45,
-// the view mapping; TPS 60, the UI services, which list the scene's sets; "KRVPLMLinkable"). Its
+// the view mapping; TPS 60, the UI services, which list the scene's sets and add representation
+// paths to a highlight set; the TTRS services under MBX 1, MBX 56 and TPS 1; the linked-light
+// services MBX 12; the PLM modes MBX 62; the light texts MBX 68; "KRVPLMLinkable" and the
+// cross-highlight managers "KRVTPSMBXCrossHighlight" and "KRVTerMBXBiDiHighlight"). Its
 // destructor breaks every link, empties and releases the editor, and removes the components it
 // installed, so the live-object count returns to what it was. One scene at a time.
 class KRV_PLATFORM_API KRVStandInScene {

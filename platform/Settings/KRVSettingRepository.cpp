@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "KRVJournal.h"
+#include "KRVSettingNotif.h"
 
 namespace {
 using Store = std::map<std::string, std::unique_ptr<KRVSettingRepository>, std::less<>>;
@@ -48,6 +49,14 @@ std::string Format(const KRVSettingRepository::Value& value) {
 KRVSettingRepository* KRVSettingRepository::GetRepository(std::string_view name) {
   return Get(Settings(), name);
 }
+KRVSettingRepository* KRVSettingRepository::GetRepository(std::string_view name, int, int, void*) {
+  return GetRepository(name);
+}
+
+const char* KRVSettingRepository::Repository_Modified() {
+  return "KRVSettingRepository_Modified";
+}
+
 KRVSettingRepository& KRVSettingRepository::Create(std::string_view name) {
   return Make(Settings(), name, "setting");
 }
@@ -115,13 +124,56 @@ int KRVSettingRepository::ReadSetting(const char* attribute, std::string& value)
   return Read(attribute, value);
 }
 
+int KRVSettingRepository::ReadSetting(const char* attribute, int* values, int count) const {
+  if (!values || count < 1) return 0;
+  return Read(attribute, values[0]);
+}
+
 HRESULT KRVSettingRepository::WriteSetting(const char* attribute, const Value& value) {
   if (!attribute) return E_INVALIDARG;
   _Attributes[attribute] = value;
   KRVJournal::Record("WriteSetting", _Name, std::string(attribute) + "=" + Format(value));
+  Notify(attribute);
   return S_OK;
 }
 
 bool KRVSettingRepository::Has(const char* attribute) const {
   return attribute && _Attributes.find(std::string_view(attribute)) != _Attributes.end();
+}
+
+bool KRVSettingRepository::IsPresent(const char* attribute, const char* type) const {
+  if (!attribute || !type) return false;
+  auto it = _Attributes.find(std::string_view(attribute));
+  if (it == _Attributes.end()) return false;
+  static constexpr const char* kTypes[] = {"int", "double", "bool", "string"};
+  return std::string_view(kTypes[it->second.index()]) == type;
+}
+
+int KRVSettingRepository::AddCallback(const char* event, Callback callback, void* data) {
+  if (!event || !callback) return 0;
+  const int identifier = _NextCallback++;
+  _Callbacks.emplace(identifier, Subscription{event, std::move(callback), data});
+  KRVJournal::Record("AddCallback", _Name, event);
+  return identifier;
+}
+
+void KRVSettingRepository::RemoveCallback(int identifier) {
+  if (_Callbacks.erase(identifier)) KRVJournal::Record("RemoveCallback", _Name);
+}
+
+void KRVSettingRepository::Notify(const std::string& attribute) {
+  if (_Callbacks.empty()) return;
+  KRVNotification_var notification =
+      KRVNotification_var::Adopt(new KRVSettingNotif(attribute + "\t"));
+  // A subscriber may unsubscribe: walk the identifiers there when the write was made.
+  std::vector<int> identifiers;
+  for (const auto& [identifier, subscription] : _Callbacks)
+    if (subscription._Event == Repository_Modified()) identifiers.push_back(identifier);
+  for (int identifier : identifiers) {
+    auto it = _Callbacks.find(identifier);
+    if (it == _Callbacks.end()) continue;
+    Subscription subscription = it->second;
+    subscription._Callback(Repository_Modified(), this, notification.get(), subscription._pData,
+                           identifier);
+  }
 }

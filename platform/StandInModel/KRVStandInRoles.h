@@ -31,4 +31,39 @@ inline constexpr const char* RepReference = "RepReference";  // rep. occurrence 
 inline constexpr const char* GroupMembers = "GroupMembers";  // annotation -> its group's others
 inline constexpr const char* PathObject = "PathObject";      // geometry -> the path object it
                                                              // was reached through
+
+// What cross-highlighting follows from an annotation, a TTRS or a geometry.
+inline constexpr const char* RepresentedTTRS = "RepresentedTTRS";    // TTRS or object -> TTRS
+inline constexpr const char* RepresentingTTRS = "RepresentingTTRS";  // TTRS -> TTRS (+ ".<kind>")
+inline constexpr const char* RestrictedAreas = "RestrictedAreas";    // TTRS -> restricted areas
+inline constexpr const char* ConstructedRGE = "ConstructedRGE";      // TTRS -> constructed RGE
+inline constexpr const char* ExactGeometries = "ExactGeometries";    // light TTRS -> geometry
+inline constexpr const char* SupportFeature = "SupportFeature";      // RGE -> feature
+inline constexpr const char* Proxy = "Proxy";                        // geometry -> assembly proxy
+inline constexpr const char* LinkedLight = "LinkedLight";            // object -> light annotations
+inline constexpr const char* ImportObjects = "ImportObjects";        // import -> objects
+inline constexpr const char* TreeFeatures = "TreeFeatures";          // annotation -> features
+inline constexpr const char* HighlightContent = "HighlightContent";  // annotation -> paths
+inline constexpr const char* Targets = "Targets";                    // target owner -> items
+inline constexpr const char* FrameAnnotations = "FrameAnnotations";  // reference frame -> datums
+inline constexpr const char* FrameTTRS = "FrameTTRS";                // reference frame -> TTRS
+inline constexpr const char* TargetTTRS = "TargetTTRS";              // datum target -> TTRS
+inline constexpr const char* TargetOwner = "TargetOwner";            // datum target -> owner
+inline constexpr const char* LinkedSpec = "LinkedSpec";              // annotation -> annotation
+inline constexpr const char* RelatedList = "RelatedList";            // annotation -> annotations
+inline constexpr const char* RelatedList2 = "RelatedList2";          // annotation -> annotations
+inline constexpr const char* AssociatedText = "AssociatedText";      // annotation -> text
+inline constexpr const char* PointedAnnotation = "PointedAnnotation";    // text -> annotation
+inline constexpr const char* SpecialTextObjects = "SpecialTextObjects";  // special text -> objects
+inline constexpr const char* LightSpecialText = "LightSpecialText";  // light annotation -> objects
+inline constexpr const char* UserDefinedTTRS = "UserDefinedTTRS";    // dimension -> TTRS
+inline constexpr const char* VisuElements = "VisuElements";          // dimension visu -> elements
+inline constexpr const char* DimVisuOf = "DimVisuOf";                // dimension visu -> annotation
+inline constexpr const char* AttrValues = "AttrValues";              // object -> attribute values
+inline constexpr const char* ReferenceProduct = "ReferenceProduct";  // light set -> product
+inline constexpr const char* CrossHighlight = "CrossHighlight";      // object -> paths (managers)
+// An attribute "<name>" of a specification object holds the objects of the role "Attr.<name>";
+// its value tests read the values "Attr.<name>.Valuated" and "Attr.<name>.Set" (1 by default
+// when it holds an object).
+inline constexpr const char* AttrPrefix = "Attr.";
 }  // namespace KRVStandInRole

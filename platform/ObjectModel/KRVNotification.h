@@ -17,3 +17,5 @@ class KRV_PLATFORM_API KRVNotification : public KRVInterface<KRVNotification> {
  private:
   int _Kind;
 };
+
+using KRVNotification_var = KRVVar<KRVNotification>;

@@ -1,0 +1,35 @@
+#include "KRVStandInCrossHighlight.h"
+
+#include "KRVJournal.h"
+#include "KRVStandInAnswers.h"
+#include "KRVStandInPaths.h"
+#include "KRVStandInRoles.h"
+
+const KRVMetaObject& KRVStandInCrossHighlight::MetaObject() {
+  static const KRVMetaObject meta = KRVMetaObject::Class(
+      "KRVStandInCrossHighlight", KRVBaseUnknown::MetaObject(), "KRVStandInModel");
+  return meta;
+}
+
+KRVBaseUnknown* KRVStandInCrossHighlight::CreateAnnotationManager() {
+  return new KRVStandInCrossHighlight(AnnotationManagerName);
+}
+
+KRVBaseUnknown* KRVStandInCrossHighlight::CreateBiDiManager() {
+  return new KRVStandInCrossHighlight(BiDiManagerName);
+}
+
+HRESULT KRVStandInCrossHighlight::GetObjectsToHighlight(KRVPathElement* selected, KRVPathElement*,
+                                                        KRVListValKRVBaseUnknown_var& objects) {
+  if (!selected) return E_INVALIDARG;
+  KRVStandInObject* leaf = KRVStandInObject::From(selected->GetLeaf());
+  KRVJournal::Record("GetObjectsToHighlight", _Name, KRVStandInAnswers::NameOf(leaf));
+  if (!leaf) return S_OK;
+  for (const KRVBaseUnknown_var& entry : leaf->Related(KRVStandInRole::CrossHighlight)) {
+    if (KRVStandInObject* object = KRVStandInObject::From(entry.get()))
+      objects.Append(KRVBaseUnknown_var::Adopt(KRVStandInPaths::FromRoot(*object)));
+    else
+      objects.Append(entry);
+  }
+  return S_OK;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "KRVIMBXCrossHighlightMngt.h"
+
+// The stand-in cross-highlight managers, one class under both component names: for a selected
+// path they answer the leaf's CrossHighlight relation, a model object by its path from the root
+// and anything else as it is. Journal: "GetObjectsToHighlight" (component name, leaf).
+class KRV_PLATFORM_API KRVStandInCrossHighlight : public KRVIMBXCrossHighlightMngt {
+ public:
+  static const KRVMetaObject& MetaObject();
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  static constexpr const char* AnnotationManagerName = "KRVTPSMBXCrossHighlight";
+  static constexpr const char* BiDiManagerName = "KRVTerMBXBiDiHighlight";
+  static KRVBaseUnknown* CreateAnnotationManager();
+  static KRVBaseUnknown* CreateBiDiManager();
+
+  // KRVIMBXCrossHighlightMngt
+  HRESULT GetObjectsToHighlight(KRVPathElement* selected, KRVPathElement* uiActive,
+                                KRVListValKRVBaseUnknown_var& objects) override;
+
+ private:
+  explicit KRVStandInCrossHighlight(const char* name) : _Name(name) {}
+  const char* _Name;
+};

@@ -1,0 +1,32 @@
+#include "KRVDbrFilterAndClippingController.h"
+
+#include "KRVJournal.h"
+
+namespace {
+std::map<std::string, int>& Record() {
+  static std::map<std::string, int> removals;
+  return removals;
+}
+}  // namespace
+
+HRESULT KRVDbrFilterAndClippingController::RemoveFilterAndClipping(KRVFrmWindow* window, int mode) {
+  if (!window) return E_INVALIDARG;
+  ++Record()[window->GetName()];
+  KRVJournal::Record("RemoveFilterAndClipping", window->GetName(), std::to_string(mode));
+  if (mode == -1 || mode == 1) window->SetAppliedFilter(nullptr);
+  if (mode == -1 || mode == 2) window->SetAppliedClipping(nullptr);
+  return S_OK;
+}
+
+int KRVDbrFilterAndClippingController::RemovalsOf(const std::string& windowName) {
+  auto it = Record().find(windowName);
+  return it == Record().end() ? 0 : it->second;
+}
+
+const std::map<std::string, int>& KRVDbrFilterAndClippingController::Removals() {
+  return Record();
+}
+
+void KRVDbrFilterAndClippingController::Reset() {
+  Record().clear();
+}

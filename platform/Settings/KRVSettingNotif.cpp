@@ -1,0 +1,7 @@
+#include "KRVSettingNotif.h"
+
+const KRVMetaObject& KRVSettingNotif::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVSettingNotif", KRVNotification::MetaObject(), "KRVSettings");
+  return meta;
+}
