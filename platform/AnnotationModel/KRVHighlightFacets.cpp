@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "KRVIMBXMCXProxy.h"
 #include "KRVIMBXTTRS.h"
 #include "KRVIRGE.h"
 #include "KRVISpecAttrAccess.h"
@@ -291,6 +292,29 @@ class RGE final : public KRVStandInFacetOf<KRVIRGE> {
   }
 };
 
+// Applicable unless its value "ProxyApplicable" is 0; its target and occurrence are the roles
+// "ProxyTarget" and "ProxyOccurrence".
+class MBXMCXProxy final : public KRVStandInFacetOf<KRVIMBXMCXProxy> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIMBXMCXProxy
+  HRESULT IsApplicable(KRVPathElement* path, KRVHSO* hso, bool& applicable) override {
+    if (!path || !hso) return E_INVALIDARG;
+    if (Fails("IsApplicable")) return E_FAIL;
+    applicable = Owner().Value("ProxyApplicable").value_or(1.0) != 0.0;
+    return S_OK;
+  }
+  HRESULT GetTarget(KRVBaseUnknown** target, KRVBaseUnknown** occurrence) override {
+    if (!target || !occurrence) return E_INVALIDARG;
+    *occurrence = nullptr;
+    HRESULT hr = OneOf(Owner(), "GetTarget", KRVStandInRole::ProxyTarget, target);
+    if (FAILED(hr)) return hr;
+    OneOf(Owner(), "GetTarget", KRVStandInRole::ProxyOccurrence, occurrence);
+    return S_OK;
+  }
+};
+
 // Facets whose presence is what tells the kind.
 template <class I>
 class Marker final : public KRVStandInFacetOf<I> {
@@ -313,6 +337,7 @@ const KRVStandInFacetRegistration<VisuElements> g_VisuElements;
 const KRVStandInFacetRegistration<SpecAttrAccess> g_SpecAttrAccess;
 const KRVStandInFacetRegistration<MBXTTRS> g_MBXTTRS;
 const KRVStandInFacetRegistration<RGE> g_RGE;
+const KRVStandInFacetRegistration<MBXMCXProxy> g_MBXMCXProxy;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometricTolerance>> g_GeometricTolerance;
 const KRVStandInFacetRegistration<Marker<KRVITPSProjectedToleranceZone>> g_ProjectedZone;
 

@@ -22,7 +22,17 @@ KRVFrmEditor::KRVFrmEditor()
     : _pCSO(Make<KRVCSO>()),
       _pHSO(Make<KRVHSO>()),
       _pPSO(Make<KRVPSO>()),
-      _pUIActive(Make<KRVPathElement>()) {}
+      _pUIActive(Make<KRVPathElement>()) {
+  // The host highlights what is selected: after every change of the selection the highlight
+  // set holds the selected objects, in one batch.
+  KRVHSO* hso = _pHSO.get();
+  KRVCSO* cso = _pCSO.get();
+  _pCSO->AddCallback([hso, cso] {
+    hso->Empty();
+    for (const KRVBaseUnknown_var& element : cso->Elements()) hso->AddElements(element.get());
+    hso->EndAddElements();
+  });
+}
 
 KRVFrmEditor* KRVFrmEditor::GetCurrentEditor() {
   return Current().get();

@@ -7,7 +7,9 @@
 #include "KRVPathElement.h"
 
 // An editor of the frame: its selection sets and the UI-active path (the object the user
-// works in). One editor is current at a time.
+// works in). One editor is current at a time. Every change of the selection (CSO) makes the
+// highlight set (HSO) the selected objects again, before the selection's other subscribers
+// hear of it.
 class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVFrmEditor"}; }

@@ -4,6 +4,7 @@
 
 #include "KRVIAlias.h"
 #include "KRVIDMUPersistencySupportOwner.h"
+#include "KRVIImmUITreeNode.h"
 #include "KRVINavigateObject.h"
 #include "KRVIPLMLinkable.h"
 #include "KRVIPrtPart.h"
@@ -52,6 +53,13 @@ class NavigateObject final : public KRVStandInFacetOf<KRVINavigateObject> {
     if (std::optional<std::string> id = Owner().Text("Identifier")) names.Append(*id);
     return S_OK;
   }
+  // The objects below it in the tree.
+  HRESULT GetChildren(KRVListValKRVBaseUnknown_var& children) override {
+    if (Fails("GetChildren")) return E_FAIL;
+    for (const KRVBaseUnknown_var& child : Owner().Related(KRVStandInRole::Children))
+      children.Append(child);
+    return S_OK;
+  }
 };
 
 template <class I>
@@ -64,6 +72,7 @@ const KRVStandInFacetRegistration<DMUOwner> g_DMUOwner;
 const KRVStandInFacetRegistration<Alias> g_Alias;
 const KRVStandInFacetRegistration<NavigateObject> g_NavigateObject;
 const KRVStandInFacetRegistration<Marker<KRVIPrtPart>> g_Part;
+const KRVStandInFacetRegistration<Marker<KRVIImmUITreeNode>> g_ImmUITreeNode;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <sstream>
+#include <vector>
 
 #include "KRVJournal.h"
 #include "KRVSettingNotif.h"
@@ -16,6 +17,24 @@ Store& Settings() {
 Store& Preferences() {
   static Store store;
   return store;
+}
+
+// Repositories taken away keep their memory for the life of the process, emptied and without
+// subscribers, as the host's repositories do: a module that kept a pointer to one may still
+// remove its subscription from it.
+std::vector<std::unique_ptr<KRVSettingRepository>>& Retired() {
+  static std::vector<std::unique_ptr<KRVSettingRepository>> retired;
+  return retired;
+}
+
+void TakeAway(Store& store, Store::iterator it) {
+  it->second->Retire();
+  Retired().push_back(std::move(it->second));
+  store.erase(it);
+}
+
+void TakeAwayAll(Store& store) {
+  while (!store.empty()) TakeAway(store, store.begin());
 }
 
 KRVSettingRepository* Get(Store& store, std::string_view name) {
@@ -61,10 +80,10 @@ KRVSettingRepository& KRVSettingRepository::Create(std::string_view name) {
   return Make(Settings(), name, "setting");
 }
 void KRVSettingRepository::Remove(std::string_view name) {
-  if (auto it = Settings().find(name); it != Settings().end()) Settings().erase(it);
+  if (auto it = Settings().find(name); it != Settings().end()) TakeAway(Settings(), it);
 }
 void KRVSettingRepository::RemoveAll() {
-  Settings().clear();
+  TakeAwayAll(Settings());
 }
 std::vector<std::string> KRVSettingRepository::Names() {
   return NamesOf(Settings());
@@ -77,10 +96,10 @@ KRVSettingRepository& KRVSysPreferenceRepository::Create(std::string_view name) 
   return Make(Preferences(), name, "preference");
 }
 void KRVSysPreferenceRepository::Remove(std::string_view name) {
-  if (auto it = Preferences().find(name); it != Preferences().end()) Preferences().erase(it);
+  if (auto it = Preferences().find(name); it != Preferences().end()) TakeAway(Preferences(), it);
 }
 void KRVSysPreferenceRepository::RemoveAll() {
-  Preferences().clear();
+  TakeAwayAll(Preferences());
 }
 std::vector<std::string> KRVSysPreferenceRepository::Names() {
   return NamesOf(Preferences());
@@ -155,6 +174,11 @@ int KRVSettingRepository::AddCallback(const char* event, Callback callback, void
   _Callbacks.emplace(identifier, Subscription{event, std::move(callback), data});
   KRVJournal::Record("AddCallback", _Name, event);
   return identifier;
+}
+
+void KRVSettingRepository::Retire() {
+  _Attributes.clear();
+  _Callbacks.clear();
 }
 
 void KRVSettingRepository::RemoveCallback(int identifier) {

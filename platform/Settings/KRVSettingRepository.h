@@ -33,7 +33,9 @@ class KRV_PLATFORM_API KRVSettingRepository {
                                              void* controller);
   // The name of the modification event.
   static const char* Repository_Modified();
-  // Stand-in control: create (or find) and remove repositories.
+  // Stand-in control: create (or find) and remove repositories. A removed repository is no
+  // longer found, but its memory stays valid, empty and without subscribers, for the life of
+  // the process (a new one of the same name is another object).
   static KRVSettingRepository& Create(std::string_view name);
   static void Remove(std::string_view name);
   static void RemoveAll();
@@ -58,6 +60,8 @@ class KRV_PLATFORM_API KRVSettingRepository {
   int AddCallback(const char* event, Callback callback, void* data = nullptr);
   void RemoveCallback(int identifier);
   int CallbackCount() const { return static_cast<int>(_Callbacks.size()); }
+  // What removal leaves of a repository: no attribute, no subscriber.
+  void Retire();
   const std::map<std::string, Value, std::less<>>& Attributes() const { return _Attributes; }
 
   explicit KRVSettingRepository(std::string name, std::string kind)

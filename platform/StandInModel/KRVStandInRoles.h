@@ -62,6 +62,8 @@ inline constexpr const char* DimVisuOf = "DimVisuOf";                // dimensio
 inline constexpr const char* AttrValues = "AttrValues";              // object -> attribute values
 inline constexpr const char* ReferenceProduct = "ReferenceProduct";  // light set -> product
 inline constexpr const char* CrossHighlight = "CrossHighlight";      // object -> paths (managers)
+inline constexpr const char* ProxyTarget = "ProxyTarget";            // assembly proxy -> target
+inline constexpr const char* ProxyOccurrence = "ProxyOccurrence";    // assembly proxy -> occurrence
 // An attribute "<name>" of a specification object holds the objects of the role "Attr.<name>";
 // its value tests read the values "Attr.<name>.Valuated" and "Attr.<name>.Set" (1 by default
 // when it holds an object).

@@ -102,6 +102,34 @@ TEST_F(HighlightSupportTest, RepositoryTellsItsSubscribersTheModifiedSettingUnti
   EXPECT_EQ(value, 0);
 }
 
+TEST_F(HighlightSupportTest, ARemovedRepositoryStaysValidWithoutSubscribersOrSettings) {
+  KRVSettingRepository* old = &KRVSettingRepository::Create("KRVDfuCheckHeaderWkb");
+  old->WriteSetting("CheckCSO_Part", 1);
+  const int identifier = old->AddCallback(KRVSettingRepository::Repository_Modified(),
+                                          [](const char*, void*, KRVNotification*, void*, int) {});
+  KRVSettingRepository::RemoveAll();
+  EXPECT_EQ(KRVSettingRepository::GetRepository("KRVDfuCheckHeaderWkb"), nullptr);
+  EXPECT_EQ(old->CallbackCount(), 0);
+  EXPECT_FALSE(old->Has("CheckCSO_Part"));
+  old->RemoveCallback(identifier);  // what a module that kept it still does
+  EXPECT_NE(&KRVSettingRepository::Create("KRVDfuCheckHeaderWkb"), old);
+}
+
+TEST_F(HighlightSupportTest, TheHighlightSetFollowsEveryChangeOfTheSelection) {
+  KRVFrmEditor* editor = _pScene->Editor();
+  KRVHSO* hso = editor->GetHSO();
+  hso->AddElements(Path("Root/Part1/Set.1").get());
+  const int before = hso->NotificationCount();
+  editor->GetCSO()->SetElements({KRVBaseUnknown_var(Path("Root/Part1/Set.1/Plane.1").get()),
+                                 KRVBaseUnknown_var(Path("Root/Part1/Set.1/Flatness.1").get())});
+  ASSERT_EQ(hso->GetSize(), 2);
+  EXPECT_TRUE(hso->IsMember(Path("Root/Part1/Set.1/Flatness.1").get()));
+  EXPECT_FALSE(hso->IsMember(Path("Root/Part1/Set.1").get()));
+  EXPECT_EQ(hso->NotificationCount(), before + 1);
+  editor->GetCSO()->Empty();
+  EXPECT_EQ(hso->GetSize(), 0);
+}
+
 TEST_F(HighlightSupportTest, ObjectsBuildTheirPathsWithinASelection) {
   KRVIBuildPath_var ttrs(_pScene->Find("Root/Part1/Set.1/Flatness.1/TTRS.1"));
   ASSERT_TRUE(ttrs);
