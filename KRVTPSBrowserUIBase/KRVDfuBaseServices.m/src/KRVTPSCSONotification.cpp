@@ -1,0 +1,9 @@
+#include "KRVTPSCSONotification.h"
+
+#include "KRVDfcMetaClass.h"
+
+const KRVMetaObject& KRVTPSCSONotification::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVDfcMetaClass::Ordinary("KRVTPSCSONotification", KRVNotification::MetaObject());
+  return meta;
+}

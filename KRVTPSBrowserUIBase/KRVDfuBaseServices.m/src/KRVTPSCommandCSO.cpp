@@ -1,0 +1,1200 @@
+#include "KRVTPSCommandCSO.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "KRV3DViewpoint.h"
+#include "KRVApplicationFrame.h"
+#include "KRVCSO.h"
+#include "KRVCallbackManager.h"
+#include "KRVCleaner.h"
+#include "KRVCommandHeader.h"
+#include "KRVComponentBase.h"
+#include "KRVComponentRegistry.h"
+#include "KRVDbrFilterAndClippingController.h"
+#include "KRVDfcMetaClass.h"
+#include "KRVDfuAssert.h"
+#include "KRVDfuFacetServices.h"
+#include "KRVEnvironment.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmEditor.h"
+#include "KRVFrmLayout.h"
+#include "KRVFrmWindow.h"
+#include "KRVGetMaxSelectionMove.h"
+#include "KRVHSO.h"
+#include "KRVIBuildPath.h"
+#include "KRVIImmUITreeNode.h"
+#include "KRVIMBXCrossHighlightMngt.h"
+#include "KRVIMBXGeometry.h"
+#include "KRVIMBXLightTexts.h"
+#include "KRVIMBXLinkedLightServices.h"
+#include "KRVIMBXMCXProxy.h"
+#include "KRVIMBXMCXServices.h"
+#include "KRVIMBXPLMServices.h"
+#include "KRVIMBXServices.h"
+#include "KRVIMBXTTRS.h"
+#include "KRVINavigateObject.h"
+#include "KRVIPLMNavOccurrence.h"
+#include "KRVIRGE.h"
+#include "KRVISpecAttrAccess.h"
+#include "KRVITPS.h"
+#include "KRVITPSAssociatedTextVisu.h"
+#include "KRVITPSDatumTarget.h"
+#include "KRVITPSDimUserDefined.h"
+#include "KRVITPSDimVisu.h"
+#include "KRVITPSGeometricTolerance.h"
+#include "KRVITPSHighlightContent.h"
+#include "KRVITPSLight.h"
+#include "KRVITPSLinkedSpec.h"
+#include "KRVITPSNonDisplayed.h"
+#include "KRVITPSProjectedToleranceZone.h"
+#include "KRVITPSReferenceFrame.h"
+#include "KRVITPSRelatedList.h"
+#include "KRVITPSRelatedList2.h"
+#include "KRVITPSRestrictedArea.h"
+#include "KRVITPSSpecialText.h"
+#include "KRVITPSTargetOwner.h"
+#include "KRVITPSTextVisu.h"
+#include "KRVITPSUIServices.h"
+#include "KRVITPSVisuElements.h"
+#include "KRVITPSVisuUpdate.h"
+#include "KRVITTRS.h"
+#include "KRVITTRSServices.h"
+#include "KRVPSO.h"
+#include "KRVPathElement.h"
+#include "KRVRepPath.h"
+#include "KRVSettingNotif.h"
+#include "KRVSettingRepository.h"
+#include "KRVTPSBubbleBarManager.h"
+#include "KRVTPSCSONotification.h"
+#include "KRVTPSHighlightLimitDlg.h"
+#include "KRVVisManager.h"
+
+KRVTPSCommandCSO* KRVTPSCommandCSO::TheCommandCSO = nullptr;
+bool KRVTPSCommandCSO::LimitWarningShown = false;
+bool KRVTPSCommandCSO::ShowLimitWarning = true;
+const bool KRVTPSCommandCSO::FullDispatch = KRVGetEnv("KRV_XHL_LA") == nullptr;
+
+namespace {
+
+const char* const kSwitchRepository = "KRVDfuCheckHeaderWkb";
+const char* const kCheckCSOPrefix = "CheckCSO_";
+const char* const kCheckSectioningPrefix = "CheckActiveViewSectioning_";
+const char* const kLimitVariable = "ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT";
+const char* const kNoLimitVariable = "ANNOTATIONS_CROSS_HIGHLIGHT_SEL_NOLIMIT";
+const char* const kDumpCommand = "tpshso";
+// No limit on the number of selected objects cross-highlighted.
+constexpr double kNoLimit = -1.0;
+// The geometric elements of a TTRS, every one of them.
+constexpr int kEveryGeometricElement = 3;
+// Relation kind of the TTRS that represent the TTRS of an annotation.
+constexpr int kFromAnnotations = 1;
+// How deep the support features of geometric elements are followed into further TTRS; a model
+// that loops back does not recurse for ever.
+constexpr int kMaxSupportDepth = 32;
+
+// The object as the class T when it is a kind of T by its class descriptor; borrowed.
+template <class T>
+T* MetaCast(KRVBaseUnknown* object) {
+  return object && object->IsAKindOf(T::MetaObject().ClassName()) ? static_cast<T*>(object)
+                                                                  : nullptr;
+}
+
+// The items of a model list, each a new reference (null for a null item); nothing for a null
+// list.
+std::vector<KRVBaseUnknown_var> ItemsOf(KRVIUnknownList* list) {
+  std::vector<KRVBaseUnknown_var> items;
+  unsigned int count = 0;
+  if (!list || FAILED(list->Count(count))) return items;
+  items.reserve(count);
+  for (unsigned int i = 0; i < count; ++i) {
+    KRVBaseUnknown* item = nullptr;
+    if (SUCCEEDED(list->Item(i, &item)))
+      items.push_back(KRVBaseUnknown_var::Adopt(item));
+    else
+      items.emplace_back();
+  }
+  return items;
+}
+
+// The first TTRS of an annotation's TTRS list, only when the list holds one; a new reference.
+KRVITTRS_var FirstTTRS(KRVITPS* tps) {
+  KRVITPSList_var list;
+  if (!tps || FAILED(tps->GetTTRSList(list.GetAddress())) || !list) return KRVITTRS_var();
+  unsigned int count = 0;
+  if (FAILED(list->Count(count)) || count == 0) return KRVITTRS_var();
+  KRVBaseUnknown* item = nullptr;
+  if (FAILED(list->Item(0, &item))) return KRVITTRS_var();
+  return KRVITTRS_var(KRVBaseUnknown_var::Adopt(item));
+}
+
+// Releases every path of a list of processed paths and empties it.
+void ReleasePaths(KRVRawCollPV& paths) {
+  for (void* path : paths)
+    if (path) static_cast<KRVPathElement*>(path)->Release();
+  paths.RemoveAll();
+}
+
+template <class T>
+void ReleaseMember(T*& member) {
+  if (member) member->Release();
+  member = nullptr;
+}
+
+template <class T>
+void HoldMember(T*& member, T* object) {
+  if (object) object->AddRef();
+  ReleaseMember(member);
+  member = object;
+}
+
+KRVFrmWindow* CurrentWindow() {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  return layout ? layout->GetCurrentWindow() : nullptr;
+}
+
+bool StartsWith(const std::string& text, const char* prefix) {
+  return text.rfind(prefix, 0) == 0;
+}
+
+// The controller the module releases when it is unloaded.
+struct UnloadRelease {
+  ~UnloadRelease() { KRVTPSCommandCSO::RemoveCommandCSO(); }
+};
+const UnloadRelease g_UnloadRelease;
+
+}  // namespace
+
+const KRVMetaObject& KRVTPSCommandCSO::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVDfcMetaClass::Ordinary("KRVTPSCommandCSO", KRVBaseUnknown::MetaObject());
+  return meta;
+}
+
+// --- Static entry points
+
+KRVTPSCommandCSO* KRVTPSCommandCSO::GetCommandCSO() {
+  if (!TheCommandCSO) {
+    TheCommandCSO = new KRVTPSCommandCSO;
+    TheCommandCSO->InternalInit();
+  }
+  return TheCommandCSO;
+}
+
+void KRVTPSCommandCSO::Init() {
+  GetCommandCSO();
+}
+
+void KRVTPSCommandCSO::ProcessSelection() {
+  KRVTPSCommandCSO* controller = GetCommandCSO();
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!KRVDfuCheckPointer(pFrmEditor)) return;
+  if (controller) controller->InternalProcessSelection(pFrmEditor->GetCSO());
+}
+
+HRESULT KRVTPSCommandCSO::ViewActivated() {
+  KRVTPSCommandCSO* controller = GetCommandCSO();
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!controller || !pFrmEditor) return E_FAIL;
+  return controller->InternalViewActivated(pFrmEditor->GetCSO());
+}
+
+void KRVTPSCommandCSO::RemoveCommandCSO() {
+  KRVTPSCommandCSO* controller = TheCommandCSO;
+  TheCommandCSO = nullptr;
+  if (controller) controller->Release();
+}
+
+// --- Construction and destruction
+
+KRVTPSCommandCSO::KRVTPSCommandCSO()
+    : _iSetRepCB(0),
+      _pSetRep(nullptr),
+      _pCSO(nullptr),
+      _pHSO(nullptr),
+      _pPSO(nullptr),
+      _piTTRSServices(nullptr),
+      _piLightTTRSServices(nullptr),
+      _piLinkedLightServ(nullptr),
+      _piUIServ(nullptr),
+      _pShortHelp(nullptr),
+      _iShortHelpCB(0),
+      _pViewer(nullptr),
+      _iViewerDestroyedCB(0),
+      _pRepViewAxis(nullptr),
+      _useLightPath(false),
+      _pLimitDlg(nullptr),
+      _pContext(nullptr),
+      _lightMode(false),
+      _balloonsActivated(false),
+      _lightFullHighlight(false),
+      _pDumpHeader(nullptr),
+      _piTooltip(nullptr),
+      _pTooltipTimeOut(nullptr),
+      _pBubbleBar(nullptr) {
+  _pSetRep = KRVSettingRepository::GetRepository(kSwitchRepository, 0, 1, nullptr);
+
+  KRVIMBXPLMServices* plm = nullptr;
+  if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXPLMServicesComponent, &plm)) && plm) {
+    plm->IsLightMode(_lightMode);
+    plm->AreBalloonsActivated(_balloonsActivated);
+    plm->IsLightFullHighlight(_lightFullHighlight);
+    plm->Release();
+  }
+
+  KRVMBXInstantiateComponentBase(
+      _lightMode ? KRVMBXLightTTRSServicesComponent : KRVMBXTTRSServicesComponent,
+      &_piTTRSServices);
+  KRVMBXInstantiateComponentBase(KRVMBXLightTTRSServicesComponent, &_piLightTTRSServices);
+  KRVMBXInstantiateComponentBase(KRVMBXLinkedLightComponent, &_piLinkedLightServ);
+  KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUIServ);
+
+  // The immersive tooltip display; the short help and its time-out are hooked on demand.
+  if (!KRVDfuFacetServices::IsRefinementDevActive())
+    KRVInstantiateComponent("KRVHuxTooltip", KRVBaseUnknown::Iid(),
+                            reinterpret_cast<void**>(&_piTooltip));
+}
+
+KRVTPSCommandCSO::~KRVTPSCommandCSO() {
+  if (KRVGetEnv("TPSDumpHighlight") && _pDumpHeader) {
+    KRVBaseUnknown_var command = _dumpCommand.Lock();
+    if (command) {
+      if (_pDumpHeader->IsAvailable()) _pDumpHeader->StopCommand();
+    }
+    _pDumpHeader = nullptr;
+    _dumpCommand = KRVBaseUnknown_WR();
+  }
+
+  CleanAdditionalHSOElement();
+
+  ReleaseMember(_pCSO);
+  ReleaseMember(_pHSO);
+  ReleaseMember(_pPSO);
+  ReleaseMember(_piTTRSServices);
+  ReleaseMember(_piLightTTRSServices);
+  ReleaseMember(_piLinkedLightServ);
+  ReleaseMember(_piUIServ);
+
+  RemoveRepFromCurrentViewer(_pRepViewAxis);
+
+  _pShortHelp = nullptr;
+  _pViewer = nullptr;
+  _pLimitDlg = nullptr;
+  ReleaseMember(_pContext);
+  ReleaseMember(_piTooltip);
+  _pTooltipTimeOut = nullptr;
+  if (_pBubbleBar) _pBubbleBar->Release();
+  _pBubbleBar = nullptr;
+
+  if (_pSetRep && _iSetRepCB != 0) _pSetRep->RemoveCallback(_iSetRepCB);
+  _iSetRepCB = 0;
+}
+
+KRVTPSCommandCSO& KRVTPSCommandCSO::operator=(const KRVTPSCommandCSO& other) {
+  if (this == &other) return *this;
+  _iSetRepCB = other._iSetRepCB;
+  _pSetRep = other._pSetRep;
+  _pCSO = other._pCSO;
+  _pHSO = other._pHSO;
+  _pPSO = other._pPSO;
+  _piTTRSServices = other._piTTRSServices;
+  _piLightTTRSServices = other._piLightTTRSServices;
+  _piLinkedLightServ = other._piLinkedLightServ;
+  _piUIServ = other._piUIServ;
+  _pShortHelp = other._pShortHelp;
+  _iShortHelpCB = other._iShortHelpCB;
+  _pViewer = other._pViewer;
+  _iViewerDestroyedCB = other._iViewerDestroyedCB;
+  _pRepViewAxis = other._pRepViewAxis;
+  _useLightPath = other._useLightPath;
+  _pLimitDlg = other._pLimitDlg;
+  _pContext = other._pContext;
+  _lightMode = other._lightMode;
+  _balloonsActivated = other._balloonsActivated;
+  _lightFullHighlight = other._lightFullHighlight;
+  _pDumpHeader = other._pDumpHeader;
+  _dumpCommand = other._dumpCommand;
+  _piTooltip = other._piTooltip;
+  _pTooltipTimeOut = other._pTooltipTimeOut;
+  _pBubbleBar = other._pBubbleBar;
+  return *this;
+}
+
+void KRVTPSCommandCSO::InternalInit() {
+  if (_iSetRepCB != 0) return;
+  if (!KRVDfuCheckPointer(_pSetRep)) return;
+  _iSetRepCB =
+      _pSetRep->AddCallback(KRVSettingRepository::Repository_Modified(),
+                            [this](const char* event, void* publisher,
+                                   KRVNotification* notification, void* data, int identifier) {
+                              OnOptionChanged(event, publisher, notification, data, identifier);
+                            });
+}
+
+// --- The switch settings
+
+void KRVTPSCommandCSO::OnOptionChanged(const char*, void*, KRVNotification* iNotif, void*, int) {
+  if (!KRVDfuCheckPointer(iNotif)) return;
+  KRVSettingNotif* pSettingNotif = MetaCast<KRVSettingNotif>(iNotif);
+  if (!KRVDfuCheckPointer(pSettingNotif)) return;
+
+  // The text names the modified setting followed by a tab.
+  const std::string& modified = pSettingNotif->GetModifiedSettings();
+  std::string name;
+  const std::string::size_type tab = modified.find('\t');
+  if (tab != std::string::npos && tab > 0) {
+    name = modified.substr(0, tab);
+    const bool nothingAfter = modified.size() == tab + 1;
+    KRVDfuCheckBool(nothingAfter);
+  }
+
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!KRVDfuCheckPointer(pFrmEditor)) return;
+  if (StartsWith(name, kCheckCSOPrefix))
+    InternalProcessSelection(pFrmEditor->GetCSO());
+  else if (StartsWith(name, kCheckSectioningPrefix))
+    InternalViewActivated(pFrmEditor->GetCSO());
+  else if (name.empty())
+    InternalProcessSelection(pFrmEditor->GetCSO());
+}
+
+// --- Selection processing
+
+HRESULT KRVTPSCommandCSO::SetContext(KRVBaseUnknown* context) {
+  HoldMember(_pContext, context);
+  return S_OK;
+}
+
+bool KRVTPSCommandCSO::RefreshSets(KRVCSO* cso) {
+  if (cso == _pCSO && _pCSO) return true;
+  ReleaseMember(_pCSO);
+  ReleaseMember(_pHSO);
+  ReleaseMember(_pPSO);
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!KRVDfuCheckPointer(pFrmEditor)) return false;
+  HoldMember(_pCSO, pFrmEditor->GetCSO());
+  HoldMember(_pHSO, pFrmEditor->GetHSO());
+  HoldMember(_pPSO, pFrmEditor->GetPSO());
+  return KRVDfuCheckPointer(_pCSO) && KRVDfuCheckPointer(_pHSO) && KRVDfuCheckPointer(_pPSO);
+}
+
+void KRVTPSCommandCSO::InternalProcessSelection(KRVCSO* cso) {
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!KRVDfuCheckPointer(pFrmEditor)) return;
+
+  // The context: the first product occurrence of the UI-active path, else the first
+  // occurrence found below the children of an immersive tree node.
+  KRVPathElement_var uiActive = KRVPathElement_var::Adopt(pFrmEditor->GetUIActiveObject().Copy());
+  KRVBaseUnknown_var occurrence;
+  for (const KRVBaseUnknown_var& element : uiActive->Elements())
+    if (KRVIPLMNavOccurrence_var found(element); found) {
+      occurrence = KRVBaseUnknown_var(found.get());
+      break;
+    }
+  if (!occurrence) {
+    KRVBaseUnknown* node = uiActive->SearchObject(KRVIImmUITreeNode::Iid().Name());
+    KRVINavigateObject_var navigate(node);
+    KRVListValKRVBaseUnknown_var children;
+    if (navigate) navigate->GetChildren(children);
+    for (const KRVBaseUnknown_var& child : children) {
+      if (occurrence) break;
+      KRVINavigateObject_var childNavigate(child);
+      if (!childNavigate) continue;
+      KRVListValKRVBaseUnknown_var grandChildren;
+      childNavigate->GetChildren(grandChildren);
+      if (grandChildren.Size() > 0)
+        if (KRVIPLMNavOccurrence_var found(grandChildren[1]); found)
+          occurrence = KRVBaseUnknown_var(found.get());
+    }
+  }
+  SetContext(occurrence.get());
+
+  if (!RefreshSets(cso)) return;
+  ProcessCSO();
+  DumpHighlight();
+}
+
+void KRVTPSCommandCSO::DumpHighlight() {
+  if (!KRVGetEnv("TPSDumpHighlight") || !KRVGetEnv("ADL_ODT_OUT") || !KRVGetEnv("OUTFILE")) return;
+  if (!_pDumpHeader) {
+    // The header found is kept, so that the dump command starts once.
+    if (KRVCommandHeader* header = KRVCommandHeader::GetHeaderFromList(kDumpCommand, 0)) {
+      _pDumpHeader = header;
+      _dumpCommand = KRVBaseUnknown_WR(static_cast<KRVBaseUnknown*>(header));
+      header->StartCommand();
+    }
+  }
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!pFrmEditor) return;
+  KRVCallbackManager* pCSOCtrl = pFrmEditor->GetCallbackManager();
+  if (!KRVDfuCheckPointer(pCSOCtrl)) return;
+  auto* notification = new KRVTPSCSONotification;
+  pCSOCtrl->DispatchCallbacks(notification, pFrmEditor);
+  KRVCleaner::DeleteOnTransactionEnd(notification);
+}
+
+void KRVTPSCommandCSO::UnselectBubbleBar() {
+  if (!_pBubbleBar) return;
+  _pBubbleBar->SetVisibility(0);
+  _pBubbleBar->Release();
+  _pBubbleBar = nullptr;
+}
+
+void KRVTPSCommandCSO::ProcessCSO() {
+  if (!KRVDfuCheckPointer(_pCSO) || !KRVDfuCheckPointer(_pHSO) ||
+      !KRVDfuCheckPointer(_piTTRSServices) || !KRVDfuCheckPointer(_piUIServ))
+    return;
+
+  const bool standardMode = !_lightMode;
+  const bool lightFullMode = _lightMode && _lightFullHighlight;
+  const bool balloonMode = _lightMode && _balloonsActivated;
+  const bool contentMode = standardMode || lightFullMode;
+
+  if (balloonMode) UnselectBubbleBar();
+  RemoveRepFromCurrentViewer(_pRepViewAxis);
+  if (KRVFrmWindow* window = CurrentWindow(); window && !window->IsAKindOf("KRV2DLWindow"))
+    KRVDbrFilterAndClippingController::RemoveFilterAndClipping(window, -1);
+
+  int count = _pCSO->GetSize();
+
+  // The switch of the workbench: absent or 0, nothing is cross-highlighted there.
+  if (standardMode && _pSetRep) {
+    if (KRVFrmContext* context = KRVFrmContext::GetContext()) {
+      const std::string name = std::string(kCheckCSOPrefix) + context->GetWorkbenchName().Std();
+      int value = 0;
+      if (_pSetRep->IsPresent(name.c_str(), "int")) _pSetRep->ReadSetting(name.c_str(), &value, 1);
+      if (value == 0) count = 0;
+    }
+  }
+
+  // The limit; a value that reads as no finite number means no limit.
+  double limit = static_cast<double>(KRVGetMaxSelectionMove());
+  std::string text;
+  if (SUCCEEDED(KRVGetEnvValue(kLimitVariable, text))) {
+    double read = 0.0;
+    limit = std::sscanf(text.c_str(), "%le", &read) == 1 && std::isfinite(read) ? read : kNoLimit;
+  }
+  if (_lightMode) limit = kNoLimit;
+
+  unsigned char exceeded = limit != kNoLimit && static_cast<double>(count) > limit;
+  if (LimitWarningShown && count <= KRVGetMaxSelectionMove()) LimitWarningShown = false;
+  unsigned char viewFound = 0;
+
+  if (count > 0 && (limit == kNoLimit || static_cast<double>(count) <= limit)) {
+    CleanAdditionalHSOElement();
+
+    KRVIMBXCrossHighlightMngt_var managers[2];
+    {
+      KRVIMBXCrossHighlightMngt* manager = nullptr;
+      if (SUCCEEDED(KRVInstantiateComponent("KRVTPSMBXCrossHighlight", &manager)))
+        managers[0] = KRVIMBXCrossHighlightMngt_var::Adopt(manager);
+      manager = nullptr;
+      if (SUCCEEDED(KRVInstantiateComponent("KRVTerMBXBiDiHighlight", &manager)))
+        managers[1] = KRVIMBXCrossHighlightMngt_var::Adopt(manager);
+    }
+    KRVPathElement_var working;
+    KRVDfuFacetServices::GetWorkingUIActivePath(KRVFrmEditor::GetCurrentEditor(),
+                                                working.GetAddress());
+
+    KRVRawCollPV processed;
+    for (int i = count; i >= 1; --i) {
+      const unsigned char first = i == count;
+      KRVPathElement* element = MetaCast<KRVPathElement>(_pCSO->GetElement(i));
+      if (!KRVDfuCheckPointer(element)) continue;
+      KRVPathElement_var sel = KRVPathElement_var::Adopt(element->Clone());
+      if (!KRVDfuCheckHandler(sel)) continue;
+
+      for (KRVIMBXCrossHighlightMngt_var& manager : managers) {
+        if (!manager) continue;
+        KRVListValKRVBaseUnknown_var objects;
+        manager->GetObjectsToHighlight(sel.get(), working.get(), objects);
+        for (int j = objects.Size(); j >= 1; --j) {
+          KRVPathElement* toHighlight = MetaCast<KRVPathElement>(objects[j].get());
+          if (!KRVDfuCheckPointer(toHighlight)) continue;
+          _pHSO->AddElements(toHighlight);
+        }
+      }
+
+      KRVBaseUnknown* leaf = sel->GetLeaf();
+      auto keep = [&processed, &sel] {
+        KRVPathElement* path = sel.get();
+        path->AddRef();
+        processed.Append(path);
+      };
+      if (!leaf) {
+        keep();
+        continue;
+      }
+      KRVBaseUnknown* obj = leaf->GetImpl();
+
+      if (balloonMode) CheckBubble(obj, first, sel.get());
+      if (contentMode && FullDispatch) {
+        if (SUCCEEDED(CheckTPS(obj, sel.get()))) continue;
+        if (SUCCEEDED(CheckTTRS(obj, sel.get()))) continue;
+      }
+      if (contentMode || balloonMode) CheckView(sel.get(), viewFound);
+      if (contentMode) {
+        if (FullDispatch && SUCCEEDED(CheckCG(obj, sel.get()))) continue;
+        if (SUCCEEDED(CheckCapture(sel.get(), viewFound))) continue;
+        if (FullDispatch) CheckRepresentedTTRS(leaf, sel.get());
+        CheckTR(obj, sel.get());
+        if (FullDispatch && SUCCEEDED(CheckSubNode(obj, sel.get()))) continue;
+      }
+      if (FullDispatch) {
+        if (lightFullMode) {
+          if (SUCCEEDED(CheckLinkedLight(obj, sel.get()))) continue;
+        } else if (standardMode && obj->IsAKindOf("KRVModelForSubElement") &&
+                   KRVDfuFacetServices::IsRefinementDevActive() && _piLightTTRSServices) {
+          KRVITTRSServices* standard = _piTTRSServices;
+          _piTTRSServices = _piLightTTRSServices;
+          _useLightPath = true;
+          const HRESULT hr = CheckLinkedLight(obj, sel.get());
+          _useLightPath = false;
+          _piTTRSServices = standard;
+          if (SUCCEEDED(hr)) continue;
+        }
+      }
+      if (contentMode && FullDispatch && obj) CasGeometrie(obj, sel.get(), _pHSO);
+      keep();
+    }
+
+    if (standardMode && _piLinkedLightServ && FullDispatch)
+      CheckLinkedLight(processed, limit, exceeded);
+    ReleasePaths(processed);
+    _pHSO->EndAddElements();
+  }
+
+  if (!KRVGetEnv(kNoLimitVariable) && exceeded && limit != kNoLimit && !LimitWarningShown &&
+      ShowLimitWarning) {
+    SendWarningPerfoPanel();
+    LimitWarningShown = true;
+  }
+
+  if (!viewFound) InternalViewActivated(_pCSO);
+}
+
+void KRVTPSCommandCSO::CleanAdditionalHSOElement() {
+  if (!_pCSO || !_pHSO) return;
+  KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
+  if (!pFrmEditor || pFrmEditor->GetCSO() != _pCSO) return;
+  if (_pCSO->GetSize() != _pHSO->GetSize()) {
+    _pHSO->Empty();
+    for (const KRVBaseUnknown_var& element : _pCSO->Elements()) _pHSO->AddElements(element.get());
+    _pHSO->EndAddElements();
+  }
+  RemoveRepFromCurrentViewer(_pRepViewAxis);
+}
+
+HRESULT KRVTPSCommandCSO::SendWarningPerfoPanel() {
+  KRVApplicationFrame* frame = KRVApplicationFrame::GetFrame();
+  KRVDialog* parent = frame ? frame->GetMainWindow() : nullptr;
+  auto* dialog = new KRVTPSHighlightLimitDlg(parent, &ShowLimitWarning);
+  _pLimitDlg = dialog;
+  dialog->SetVisibility(true);
+  return S_OK;
+}
+
+// --- Checks whose kinds are resolved elsewhere: each answers that the object is not of its
+// kind, so that the dispatch goes on as for any other object.
+
+HRESULT KRVTPSCommandCSO::CheckBubble(KRVBaseUnknown*, unsigned char, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckTTRS(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckView(KRVPathElement*, unsigned char&) {
+  return S_FALSE;
+}
+
+HRESULT KRVTPSCommandCSO::CheckCG(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckCapture(KRVPathElement*, unsigned char&) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckRepresentedTTRS(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckTR(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckSubNode(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVBaseUnknown*, KRVPathElement*) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVRawCollPV&, double, unsigned char&) {
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CasGeometrie(KRVBaseUnknown*, KRVPathElement*, KRVHSO*) {
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::InternalViewActivated(KRVCSO*) {
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::RemoveRepFromCurrentViewer(KRV3DBagRep*& rep) {
+  if (!rep) return E_FAIL;
+  rep = nullptr;
+  return S_OK;
+}
+
+// --- The annotation check
+
+HRESULT KRVTPSCommandCSO::CheckTPS(KRVBaseUnknown* obj, KRVPathElement* path) {
+  if (!obj || !path || !_pHSO) return E_FAIL;
+  KRVITPS_var tps(obj);
+  if (!tps) return E_FAIL;
+  CasTPSpecification(tps.get(), path, _pHSO);
+  if (KRVIMBXMCXProxy_var proxy(obj); proxy) CasAssemblyMBX(proxy.get(), path, _pHSO);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CasAssemblyMBX(KRVIMBXMCXProxy* proxy, KRVPathElement* path,
+                                         KRVHSO* hso) {
+  if (!_piTTRSServices || !proxy) return E_FAIL;
+  bool applicable = false;
+  if (FAILED(proxy->IsApplicable(path, hso, applicable)) || !applicable) return S_OK;
+  KRVBaseUnknown_var target, occurrence;
+  if (FAILED(proxy->GetTarget(target.GetAddress(), occurrence.GetAddress()))) return S_OK;
+  BuildPathElementAndAddToHSO(occurrence ? occurrence.get() : target.get(), path, hso);
+  return S_OK;
+}
+
+// --- Path building
+
+HRESULT KRVTPSCommandCSO::BuildPathElementAndAddToHSO(KRVBaseUnknown* object, KRVPathElement* path,
+                                                      KRVHSO* hso) {
+  if (!object || !path || !hso || !_piUIServ) return E_FAIL;
+  KRVIBuildPath_var builder(object);
+  if (!builder) return E_FAIL;
+  KRVPathElement_var built;
+  if (FAILED(builder->BuildPath(path, built.GetAddress())) || !built) return E_FAIL;
+
+  if ((_lightMode && _lightFullHighlight) || _useLightPath) {
+    // Re-rooted on the product elements above the visualization model of the selection.
+    std::vector<KRVBaseUnknown*> prefix;
+    for (const KRVBaseUnknown_var& element : path->Elements()) {
+      KRVBaseUnknown* impl = element ? element->GetImpl() : nullptr;
+      if (impl && (impl->IsAKindOf("KRVVisRepresentationModel") || impl->IsAKindOf("cgr"))) break;
+      prefix.push_back(element.get());
+    }
+    for (auto it = prefix.rbegin(); it != prefix.rend(); ++it) built->AddFatherElement(*it);
+  }
+
+  KRVPathElement_var representation;
+  bool highlightable = false;
+  HRESULT hr =
+      _piUIServ->GetRepresentationPath(built.get(), representation.GetAddress(), highlightable);
+  if (SUCCEEDED(hr)) hr = _piUIServ->AddRepresentationPathToHSO(representation.get(), hso, 1, 0);
+  return hr;
+}
+
+HRESULT KRVTPSCommandCSO::BuildPathElementAndAddToHSOATPSList(KRVITPSList* list,
+                                                              KRVPathElement* path, KRVHSO* hso,
+                                                              int withTTRS) {
+  if (!list || !path || !hso) return E_FAIL;
+  unsigned int count = 0;
+  if (FAILED(list->Count(count)) || count == 0) return E_FAIL;
+  bool all = true;
+  for (unsigned int i = 0; i < count; ++i) {
+    KRVBaseUnknown* raw = nullptr;
+    if (FAILED(list->Item(i, &raw)) || !raw) {
+      all = false;
+      continue;
+    }
+    KRVBaseUnknown_var item = KRVBaseUnknown_var::Adopt(raw);
+    AddHSODimVisu(item.get(), path, hso);
+    if (FAILED(BuildPathElementAndAddToHSO(item.get(), path, hso))) all = false;
+    if (withTTRS != 0)
+      if (KRVITPS_var annotation(item); annotation) {
+        KRVITPSList_var ttrs;
+        if (SUCCEEDED(annotation->GetTTRSList(ttrs.GetAddress())))
+          for (const KRVBaseUnknown_var& one : ItemsOf(ttrs.get()))
+            BuildPathElementAndAddToHSO(one.get(), path, hso);
+      }
+  }
+  return all ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::ConcatPath(KRVPathElement* context, KRVPathElement*& path) const {
+  if (!context || !path) return E_FAIL;
+  path->InitToTopElement();
+  path->NextChildElement();
+  // The context's elements above its annotation set, nearest first, each as a new father.
+  bool aboveSet = false;
+  context->InitToLeafElement();
+  while (KRVBaseUnknown* element = context->NextFatherElement()) {
+    if (aboveSet) {
+      path->AddFatherElement(element);
+      continue;
+    }
+    if (KRVITPSSet_var set(element); set) aboveSet = true;
+  }
+  return S_OK;
+}
+
+// --- Annotation highlight
+
+HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso) {
+  if (!KRVDfuCheckPointer(tps) || !KRVDfuCheckPointer(path) || !KRVDfuCheckPointer(hso))
+    return E_UNEXPECTED;
+
+  // 1. What the annotation names to highlight instead of its TTRS.
+  int kind = -1;
+  if (KRVITPSHighlightContent_var content(tps); content) {
+    if (FAILED(content->GetHighlightContentKind(kind))) kind = -1;
+    if (kind == 1) {
+      KRVSO_var set = KRVSO_var::Adopt(new KRVSO);
+      content->FillHighlightContent(set.get());
+      for (int i = 1; i <= set->GetSize(); ++i) {
+        KRVPathElement* contentPath = MetaCast<KRVPathElement>(set->GetElement(i));
+        if (!KRVDfuCheckPointer(contentPath)) continue;
+        ConcatPath(path, contentPath);
+        hso->AddElements(contentPath);
+      }
+      set->Empty();
+    }
+  }
+
+  // 2. The TTRS the annotation rests on; an annotation on a restricted area uses its first.
+  if (kind != 1) {
+    KRVITPSList_var list;
+    std::vector<KRVBaseUnknown_var> items;
+    if (SUCCEEDED(tps->GetTTRSList(list.GetAddress()))) items = ItemsOf(list.get());
+    if (KRVITPSRestrictedArea_var area(tps); area) {
+      const bool twoTTRS = items.size() == 2;
+      KRVDfuCheckBool(twoTTRS);
+      if (items.size() > 1) items.resize(1);
+    }
+    for (const KRVBaseUnknown_var& item : items) {
+      KRVITTRS_var ttrs(item);
+      if (!KRVDfuCheckHandler(ttrs)) continue;
+      BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
+      AddTTRSContent(ttrs.get(), path, hso, true);
+
+      KRVBaseUnknown_var used(tps);
+      if (KRVITPSDimVisu_var visu(tps); visu) {
+        KRVBaseUnknown_var standsFor;
+        if (SUCCEEDED(visu->GetAnnotation(standsFor.GetAddress())) && standsFor) used = standsFor;
+      }
+      if (KRVITPSTargetOwner_var(used) || KRVITPSReferenceFrame_var(used))
+        CasRepresentingTTRS(ttrs.get(), path, hso, kFromAnnotations);
+    }
+  }
+
+  // 3, 4. The features of its tree; whether it has a representation of its own.
+  AddAllFeatureInTreeToHSO(tps, path, hso);
+  const bool nonDisplayed = static_cast<bool>(KRVITPSNonDisplayed_var(tps));
+
+  // 5. Datum targets, else the datums and the TTRS of a reference frame.
+  if (KRVITPSTargetOwner_var owner(tps); owner) {
+    KRVITPSList_var targets;
+    if (SUCCEEDED(owner->GetTargets(targets.GetAddress())))
+      for (const KRVBaseUnknown_var& item : ItemsOf(targets.get())) {
+        if (!KRVITPSDatumTarget_var(item)) continue;
+        if (KRVITTRS_var ttrs = FirstTTRS(tps); ttrs) {
+          BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
+          AddTTRSContent(ttrs.get(), path, hso, false);
+        }
+      }
+  } else if (!nonDisplayed) {
+    if (KRVITPSReferenceFrame_var frame(tps); frame) {
+      KRVITPSList_var datums;
+      if (SUCCEEDED(frame->GetComposingAnnotations(datums.GetAddress())))
+        BuildPathElementAndAddToHSOATPSList(datums.get(), path, hso, 1);
+      KRVITTRS_var ttrs;
+      if (SUCCEEDED(frame->GetFrameTTRS(ttrs.GetAddress())) && ttrs) {
+        BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
+        AddTTRSContent(ttrs.get(), path, hso, true);
+      }
+    }
+  }
+
+  // 6. A datum target: its own TTRS and its sibling targets.
+  if (KRVITPSDatumTarget_var target(tps); target) {
+    KRVITTRS_var ttrs;
+    if (SUCCEEDED(target->GetTargetTTRS(ttrs.GetAddress())) && ttrs) {
+      BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
+      AddTTRSContent(ttrs.get(), path, hso, true);
+    }
+    KRVITPSTargetOwner_var targetOwner;
+    KRVITPSList_var siblings;
+    if (SUCCEEDED(target->GetTargetOwner(targetOwner.GetAddress())) && targetOwner &&
+        SUCCEEDED(targetOwner->GetTargets(siblings.GetAddress())))
+      for (const KRVBaseUnknown_var& sibling : ItemsOf(siblings.get())) {
+        if (!KRVDfuCheckHandler(sibling)) continue;
+        if (!sibling->IsEqual(tps)) BuildPathElementAndAddToHSO(sibling.get(), path, hso);
+      }
+  }
+
+  // 7. A linked annotation and the annotations related to it.
+  if (KRVITPSLinkedSpec_var linked(tps); linked) {
+    KRVITPS_var other;
+    if (SUCCEEDED(linked->GetLinkedAnnotation(other.GetAddress())) && other) {
+      if (!KRVITPSNonDisplayed_var(other)) BuildPathElementAndAddToHSO(other.get(), path, hso);
+      if (KRVITPSRelatedList2_var related(other); related) {
+        KRVITPSList_var list;
+        if (SUCCEEDED(related->GetRelatedList2(list.GetAddress())))
+          BuildPathElementAndAddToHSOATPSList(list.get(), path, hso, 1);
+      }
+    }
+  }
+
+  // 8, 9. Related annotations.
+  if (KRVITPSRelatedList_var related(tps); related) {
+    KRVITPSList_var list;
+    if (SUCCEEDED(related->GetRelatedList(list.GetAddress())))
+      BuildPathElementAndAddToHSOATPSList(list.get(), path, hso, 1);
+  }
+  if (KRVITPSRelatedList2_var related(tps); related) {
+    KRVITPSList_var list;
+    if (SUCCEEDED(related->GetRelatedList2(list.GetAddress())))
+      BuildPathElementAndAddToHSOATPSList(list.get(), path, hso, 1);
+  }
+
+  // 10. Its associated text.
+  AddHSOTextVisu(tps, path, hso);
+
+  // 11. A geometric tolerance's zone elements, else the tolerance a dimension carries.
+  if (KRVITPSGeometricTolerance_var(tps)) {
+    AddHSODimVisu(tps, path, hso);
+    AddPlaneDirection(tps, path, hso);
+    AddNonUniform(tps, path, hso);
+    AddOrientLineElem(tps, path, hso);
+  } else {
+    KRVISpecAttrAccess_var access(tps);
+    if (KRVITPSDimVisu_var(tps) && access) {
+      KRVListValKRVBaseUnknown_var* values = nullptr;
+      if (SUCCEEDED(access->ListAttrValues(KRVITPSGeometricTolerance::Iid(), &values)) && values) {
+        if (values->Size() > 0 && (*values)[1])
+          if (KRVITPS_var tolerance((*values)[1]); tolerance) {
+            if (KRVITTRS_var ttrs = FirstTTRS(tolerance.get()); ttrs)
+              AddTTRSContent(ttrs.get(), path, hso, false);
+            AddHSODimVisu(tolerance.get(), path, hso);
+            BuildPathElementAndAddToHSO(tolerance.get(), path, hso);
+          }
+        delete values;
+      }
+    }
+    AddHSOTextVisuPointingTPS(tps, path, hso);
+  }
+
+  // 12. The dimensions of a projected tolerance zone; "Dimension2" only with a "Dimension1".
+  if (KRVISpecAttrAccess_var access(tps); access && KRVITPSProjectedToleranceZone_var(tps)) {
+    for (const char* name : {"Dimension1", "Dimension2"}) {
+      KRVBaseUnknown_var key;
+      if (access->GetAttrKey(name, key.GetAddress()) != S_OK || !key) break;
+      KRVBaseUnknown_var held;
+      if (access->TestAttrValue(key.get()) == 1 &&
+          access->GetAttrObject(key.get(), held.GetAddress()) == S_OK && held)
+        BuildPathElementAndAddToHSO(held.get(), path, hso);
+    }
+  }
+
+  // 13. The objects of a special text.
+  bool specialTextDone = false;
+  if (KRVITPSSpecialText_var special(tps); special) {
+    bool linkedObjects = false;
+    KRVITPSList_var objects;
+    if (SUCCEEDED(special->HasLinkedObjects(linkedObjects)) && linkedObjects &&
+        SUCCEEDED(special->GetLinkedObjects(objects.GetAddress())) && objects) {
+      for (const KRVBaseUnknown_var& object : ItemsOf(objects.get()))
+        BuildPathElementAndAddToHSO(object.get(), path, hso);
+      specialTextDone = true;
+    }
+  }
+  if (!specialTextDone) {
+    if (!KRVITPSLight_var(tps)) {
+      if (KRVISpecAttrAccess_var access(tps); access) {
+        KRVListValKRVBaseUnknown_var* values = nullptr;
+        if (SUCCEEDED(access->ListAttrValues(KRVITPSSpecialText::Iid(), &values)) && values) {
+          if (values->Size() > 0) BuildPathElementAndAddToHSO((*values)[1].get(), path, hso);
+          delete values;
+        }
+      }
+    } else {
+      KRVIMBXLightTexts* texts = nullptr;
+      if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXLightTextsComponent, &texts)) && texts) {
+        KRVIMBXLightTexts_var services = KRVIMBXLightTexts_var::Adopt(texts);
+        KRVITPSList_var objects;
+        if (SUCCEEDED(services->GetSpecialTextObjects(tps, objects.GetAddress())))
+          for (const KRVBaseUnknown_var& object : ItemsOf(objects.get()))
+            BuildPathElementAndAddToHSO(object.get(), path, hso);
+      }
+    }
+  }
+
+  // 14. The TTRS of a user-defined dimension.
+  KRVBaseUnknown_var base(static_cast<KRVBaseUnknown*>(tps));
+  if (KRVITPSDimUserDefined_var dimension(base); dimension) {
+    KRVITTRS_var ttrs;
+    if (SUCCEEDED(dimension->GetUserDefinedTTRS(ttrs.GetAddress())) && ttrs)
+      AddTTRSGeometryToHSO(ttrs.get(), path, hso);
+  }
+  return S_OK;
+}
+
+void KRVTPSCommandCSO::AddTTRSContent(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso,
+                                      bool light) {
+  AddTTRSGeometryToHSO(ttrs, path, hso);
+  AddTTRSConstructedRGEToHSO(ttrs, path, hso);
+  AddRestrictedAreaToHSO(ttrs, path, hso);
+  AddTTRSRepresentedTTRSToHSO(ttrs, path, hso);
+  if (light) BuildPathElementTTRSLightAndAddToHSO(ttrs, path, hso);
+}
+
+HRESULT KRVTPSCommandCSO::AddAllFeatureInTreeToHSO(KRVITPS* tps, KRVPathElement*, KRVHSO* hso) {
+  KRVITPSVisuUpdate_var visu(tps);
+  if (!visu || !hso) return E_FAIL;
+  KRVRawCollPV* features = nullptr;
+  if (FAILED(visu->GetTreeFeatures(&features)) || !features) return E_FAIL;
+  const bool several = features->Size() > 1;
+  for (void* entry : *features) {
+    auto* feature = static_cast<KRVBaseUnknown*>(entry);
+    if (!feature) continue;
+    if (several && !hso->IsMember(feature)) hso->AddElements(feature);
+    feature->Release();
+  }
+  delete features;
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::AddHSODimVisu(KRVBaseUnknown* object, KRVPathElement* path, KRVHSO* hso) {
+  KRVITPSVisuElements_var visu(object);
+  if (!visu) return S_OK;
+  KRVITPSList_var elements;
+  if (SUCCEEDED(visu->GetVisuElements(elements.GetAddress())))
+    for (const KRVBaseUnknown_var& element : ItemsOf(elements.get()))
+      BuildPathElementAndAddToHSO(element.get(), path, hso);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::AddHSOTextVisu(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso) {
+  if (!tps) return E_INVALIDARG;
+  if (KRVITPSAssociatedTextVisu_var associated(tps); associated) {
+    KRVBaseUnknown_var text;
+    KRVUnicodeString content;
+    if (SUCCEEDED(associated->GetAssociatedText(text.GetAddress(), content)) && KRVITPS_var(text))
+      BuildPathElementAndAddToHSO(text.get(), path, hso);
+  }
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::AddHSOTextVisuPointingTPS(KRVITPS* tps, KRVPathElement* path,
+                                                    KRVHSO* hso) {
+  if (!tps) return E_INVALIDARG;
+  if (KRVITPSTextVisu_var text(tps); text) {
+    KRVITPS_var pointed;
+    if (SUCCEEDED(text->GetPointedAnnotation(pointed.GetAddress())) && pointed)
+      BuildPathElementAndAddToHSO(pointed.get(), path, hso);
+  }
+  return S_OK;
+}
+
+KRVITTRS* KRVTPSCommandCSO::AttributeTTRS(KRVITPS* tps, const char* name, bool setTest) const {
+  KRVISpecAttrAccess_var access(tps);
+  if (!access) return nullptr;
+  KRVBaseUnknown_var key;
+  if (access->GetAttrKey(name, key.GetAddress()) != S_OK || !key) return nullptr;
+  const int test = setTest ? access->TestAttrValueSet(key.get()) : access->TestAttrValue(key.get());
+  if (test == 0) return nullptr;
+  KRVBaseUnknown_var held;
+  if (access->GetAttrObject(key.get(), held.GetAddress()) != S_OK || !held) return nullptr;
+  KRVITTRS* ttrs = nullptr;
+  return SUCCEEDED(KRVQuery(held.get(), &ttrs)) ? ttrs : nullptr;
+}
+
+HRESULT KRVTPSCommandCSO::AddPlaneDirection(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso) {
+  KRVITTRS_var ttrs = KRVITTRS_var::Adopt(AttributeTTRS(tps, "PerpendicularDirection", false));
+  if (ttrs) AddTTRSGeometryToHSO(ttrs.get(), path, hso);
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::AddNonUniform(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso) {
+  if (!tps || !path) return E_INVALIDARG;
+  KRVIMBXServices* raw = nullptr;
+  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXServicesComponent, &raw)) || !raw) return E_FAIL;
+  KRVIMBXServices_var services = KRVIMBXServices_var::Adopt(raw);
+  bool nonUniform = false;
+  int zoneKind = -1;
+  if (FAILED(services->GetZoneBoundaries(tps, nonUniform, zoneKind)) || !nonUniform ||
+      zoneKind != 0)
+    return E_FAIL;
+  HRESULT result = E_FAIL;
+  for (const char* name : {"NonUniformMMBoundry", "NonUniformLMBoundry"})
+    if (KRVITTRS_var ttrs = KRVITTRS_var::Adopt(AttributeTTRS(tps, name, false)); ttrs)
+      result = AddTTRSGeometryToHSO(ttrs.get(), path, hso);
+  return result;
+}
+
+HRESULT KRVTPSCommandCSO::AddOrientLineElem(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso) {
+  if (!tps || !path) return E_INVALIDARG;
+  KRVIMBXServices* raw = nullptr;
+  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXServicesComponent, &raw)) || !raw) return E_FAIL;
+  KRVIMBXServices_var services = KRVIMBXServices_var::Adopt(raw);
+  bool orientation = false;
+  int zoneKind = -1;
+  if (FAILED(services->GetZoneBoundaries(tps, orientation, zoneKind)) || !orientation)
+    return E_FAIL;
+  KRVITTRS_var ttrs = KRVITTRS_var::Adopt(AttributeTTRS(tps, "CtrlRefElem", true));
+  return ttrs ? AddTTRSGeometryToHSO(ttrs.get(), path, hso) : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::GenerateRepPath(KRVPathElement* path, KRV3DViewpoint* viewpoint,
+                                          KRVRepPath& repPath) {
+  KRVVisManager* manager = KRVVisManager::GetVisManager();
+  if (!path || !viewpoint || !manager) return E_FAIL;
+  return manager->GenerateRepPathFromPathElement(*path, viewpoint, repPath, 0, 1, 0);
+}
+
+HRESULT KRVTPSCommandCSO::GenerateIdList(KRVRepPath& repPath, KRVRawCollint** list) {
+  if (!list) return E_FAIL;
+  const bool created = *list == nullptr;
+  if (created) *list = new KRVRawCollint;
+  for (int i = 0; i < repPath.Size(); ++i) {
+    KRVRep* rep = repPath[i];
+    if (!rep) {
+      // Only a list made here is ours to delete; a list given stays the caller's.
+      if (created) {
+        delete *list;
+        *list = nullptr;
+      }
+      return E_FAIL;
+    }
+    (*list)->Append(rep->GetIdentifier());
+  }
+  return S_OK;
+}
+
+// --- TTRS highlight
+
+HRESULT KRVTPSCommandCSO::CasTTRS(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso) {
+  if (!ttrs || !path || !hso || !_piTTRSServices) return E_FAIL;
+  KRVITPSList_var annotations;
+  if (SUCCEEDED(_piTTRSServices->GetAppliedAnnotations(ttrs, annotations.GetAddress())))
+    BuildPathElementAndAddToHSOATPSList(annotations.get(), path, hso, 1);
+  AddTTRSConstructedRGEToHSO(ttrs, path, hso);
+  AddTTRSGeometryToHSO(ttrs, path, hso);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CasRepresentingTTRS(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso,
+                                              int kind) {
+  if (!KRVDfuCheckPointer(_piTTRSServices)) return E_UNEXPECTED;
+  KRVITPSList_var representing;
+  if (SUCCEEDED(_piTTRSServices->GetRepresentingTTRS(ttrs, kind, representing.GetAddress(), 1)))
+    for (const KRVBaseUnknown_var& item : ItemsOf(representing.get()))
+      if (KRVITTRS_var one(item); one) CasTTRS(one.get(), path, hso);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso) {
+  return AddTTRSGeometryToHSO(ttrs, path, hso, 0);
+}
+
+HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso,
+                                               int depth) {
+  if (!ttrs || !path || !hso || !_piTTRSServices) return E_FAIL;
+  KRVITPSList_var elements;
+  if (FAILED(_piTTRSServices->GetGeometricElements(ttrs, kEveryGeometricElement,
+                                                   elements.GetAddress())))
+    return E_FAIL;
+  const std::vector<KRVBaseUnknown_var> items = ItemsOf(elements.get());
+  size_t added = 0;
+  for (const KRVBaseUnknown_var& element : items) {
+    if (SUCCEEDED(BuildPathElementAndAddToHSO(element.get(), path, hso))) ++added;
+    KRVIRGE_var rge(element);
+    if (!rge) continue;
+    KRVBaseUnknown_var feature;
+    if (FAILED(rge->GetSupportFeature(feature)) || !feature) continue;
+    if (!_lightMode) {
+      KRVIMBXMCXServices* mcx = nullptr;
+      if (SUCCEEDED(CreateKRVIMBXMCXServices(&mcx)) && mcx) {
+        KRVIMBXMCXServices_var services = KRVIMBXMCXServices_var::Adopt(mcx);
+        KRVBaseUnknown_var proxy;
+        if (services->GetProxy(feature.get(), proxy.GetAddress()) == S_OK && proxy)
+          BuildPathElementAndAddToHSO(proxy.get(), path, hso);
+      }
+    }
+    if (KRVIMBXGeometry_var geometry(feature); geometry && depth < kMaxSupportDepth) {
+      KRVITPSList_var supportTTRS;
+      if (SUCCEEDED(geometry->GetTTRSList(supportTTRS.GetAddress())) && supportTTRS) {
+        unsigned int count = 0;
+        KRVBaseUnknown* first = nullptr;
+        if (SUCCEEDED(supportTTRS->Count(count)) && count > 0 &&
+            SUCCEEDED(supportTTRS->Item(0, &first))) {
+          KRVITTRS_var next(KRVBaseUnknown_var::Adopt(first));
+          if (next) AddTTRSGeometryToHSO(next.get(), path, hso, depth + 1);
+        }
+      }
+    }
+    KRVIMBXServices* raw = nullptr;
+    if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXServicesComponent, &raw)) && raw) {
+      KRVIMBXServices_var services = KRVIMBXServices_var::Adopt(raw);
+      services->HighlightFeature(feature.get(), hso, 1, 0);
+    }
+  }
+  return added == items.size() ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::AddTTRSConstructedRGEToHSO(KRVITTRS* ttrs, KRVPathElement* path,
+                                                     KRVHSO* hso) {
+  KRVIMBXTTRS_var mbx(ttrs);
+  if (!mbx) return E_FAIL;
+  KRVListValKRVBaseUnknown_var rge;
+  if (FAILED(mbx->GetConstructedRGE(rge))) return E_FAIL;
+  bool all = true;
+  for (int i = 1; i <= rge.Size(); ++i)
+    if (rge[i] && FAILED(BuildPathElementAndAddToHSO(rge[i].get(), path, hso))) all = false;
+  return all ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::AddRestrictedAreaToHSO(KRVITTRS* ttrs, KRVPathElement* path,
+                                                 KRVHSO* hso) {
+  if (!ttrs || !path || !hso || !_piTTRSServices) return E_FAIL;
+  KRVITPSList_var areas;
+  if (SUCCEEDED(_piTTRSServices->GetRestrictedAreas(ttrs, areas.GetAddress())))
+    for (const KRVBaseUnknown_var& item : ItemsOf(areas.get()))
+      if (KRVITPSRestrictedArea_var area(item); area)
+        BuildPathElementAndAddToHSO(area->GetImpl(), path, hso);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::AddTTRSRepresentedTTRSToHSO(KRVITTRS* ttrs, KRVPathElement* path,
+                                                      KRVHSO* hso) {
+  if (!ttrs) return E_FAIL;
+  KRVITTRS_var represented;
+  if (FAILED(ttrs->GetRepresentedTTRS(represented.GetAddress())) || !represented) return E_FAIL;
+  if (FAILED(AddTTRSGeometryToHSO(represented.get(), path, hso))) return E_FAIL;
+  return AddTTRSConstructedRGEToHSO(represented.get(), path, hso);
+}
+
+HRESULT KRVTPSCommandCSO::BuildPathElementTTRSLightAndAddToHSO(KRVITTRS* ttrs, KRVPathElement* path,
+                                                               KRVHSO* hso) {
+  HRESULT exact = S_OK;
+  if (!_lightMode && _piLinkedLightServ)
+    exact = _piLinkedLightServ->AddLightTTRSToHSO(ttrs, path, hso);
+  const HRESULT tessellated = BuildTTRSLightPathAndAddToHSOTessCtx(ttrs, path, hso);
+  return FAILED(exact) || FAILED(tessellated) ? E_FAIL : S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::BuildTTRSLightPathAndAddToHSOTessCtx(KRVITTRS* ttrs, KRVPathElement*,
+                                                               KRVHSO*) {
+  // Only a light TTRS names cells of a tessellated representation.
+  if (!ttrs || !ttrs->IsAKindOf("KRVTPSLightTTRS")) return E_FAIL;
+  return E_FAIL;
+}

@@ -1,0 +1,593 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "KRV2DLWindow.h"
+#include "KRV3DViewer.h"
+#include "KRVApplicationFrame.h"
+#include "KRVCommandHeader.h"
+#include "KRVDbrFilterAndClippingController.h"
+#include "KRVDisplaySceneTest.h"
+#include "KRVDlgCheckButton.h"
+#include "KRVDlgScreen.h"
+#include "KRVEnvironment.h"
+#include "KRVFrmCommandSession.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmDelayedDestruction.h"
+#include "KRVFrmLayout.h"
+#include "KRVGetMaxSelectionMove.h"
+#include "KRVHSO.h"
+#include "KRVRep.h"
+#include "KRVRepPath.h"
+#include "KRVSettingRepository.h"
+#include "KRVStandInMBXPLMServices.h"
+#include "KRVStandInRoles.h"
+#include "KRVTPSCommandCSO.h"
+
+// What the tests read of the controller and its process-wide state.
+class KRVTPSCommandCSOTestAccess {
+ public:
+  static void ResetProcessFlags() {
+    KRVTPSCommandCSO::LimitWarningShown = false;
+    KRVTPSCommandCSO::ShowLimitWarning = true;
+  }
+  static bool ShowLimitWarning() { return KRVTPSCommandCSO::ShowLimitWarning; }
+  static KRVBaseUnknown* Context() {
+    return KRVTPSCommandCSO::TheCommandCSO ? KRVTPSCommandCSO::TheCommandCSO->_pContext : nullptr;
+  }
+  static HRESULT GenerateIdList(KRVRepPath& repPath, KRVRawCollint** list) {
+    return KRVTPSCommandCSO::GetCommandCSO()->GenerateIdList(repPath, list);
+  }
+};
+
+namespace {
+
+using Access = KRVTPSCommandCSOTestAccess;
+constexpr const char* kSet = "Root/Part1/Set.1/";
+
+// A part with one annotation set: three planes, the flatness "Flatness.1" resting on "Plane.1"
+// through "TTRS.1", a window in a layout, an application frame, and the workbench "PrtWks"
+// switched on for cross-highlighting.
+class KRVTPSCommandCSOTest : public KRVDisplaySceneTest {
+ public:
+  using KRVDisplaySceneTest::Object;
+  using KRVDisplaySceneTest::Scene;
+
+  std::string At(const std::string& name) { return kSet + name; }
+  KRVStandInObject* In(const std::string& name) { return Object(At(name)); }
+  // A note of the set.
+  KRVStandInObject* Note(const std::string& name, const Strings& facets = {}) {
+    return Scene().AddAnnotation("Root/Part1/Set.1", name, "KRVTPSText", facets);
+  }
+  // A TTRS on `plane` under `holder`, not in the holder's TTRS list.
+  KRVStandInObject* LooseTTRS(const std::string& holder, const std::string& name,
+                              const std::string& plane) {
+    KRVStandInObject* ttrs = Scene().AddTTRS(At(holder), name, {At(plane)});
+    In(holder)->Unlink(KRVStandInRole::TTRS, ttrs);
+    return ttrs;
+  }
+
+ protected:
+  void SetUp() override {
+    KRVDisplaySceneTest::SetUp();
+    Access::ResetProcessFlags();
+    KRVSettingRepository::Create("KRVDfuCheckHeaderWkb").WriteSetting("CheckCSO_PrtWks", 1);
+    KRVFrmContext::SetWorkbench("PrtWks");
+    KRVStandInScene& s = Scene();
+    s.AddProduct("", "Root");
+    s.AddPart("Root", "Part1");
+    s.AddSet("Root/Part1", "Set.1");
+    for (const char* plane : {"Plane.1", "Plane.2", "Plane.3"})
+      s.AddGeometry("Root/Part1/Set.1", plane);
+    s.AddTolerance("Root/Part1/Set.1", "Flatness.1", 0.1);
+    s.AddTTRS("Root/Part1/Set.1/Flatness.1", "TTRS.1", {"Root/Part1/Set.1/Plane.1"});
+    _pViewer = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.1"));
+    _pWindow = KRVFrmWindow_var::Adopt(new KRVFrmWindow("Window.1", _pViewer.get(), nullptr));
+    _pLayout = KRVFrmLayout_var::Adopt(new KRVFrmLayout);
+    _pLayout->AddWindow(_pWindow);
+    KRVFrmLayout::SetCurrentLayout(_pLayout);
+  }
+  void TearDown() override {
+    KRVTPSCommandCSO::RemoveCommandCSO();
+    KRVFrmLayout::SetCurrentLayout(nullptr);
+    _pLayout = nullptr;
+    _pWindow = nullptr;
+    _pViewer = nullptr;
+    KRVDisplaySceneTest::TearDown();
+  }
+
+  // Replaces the selection in one change and lets the controller process it, as the selection
+  // check does.
+  void Select(const Strings& paths) {
+    std::vector<KRVBaseUnknown_var> elements;
+    for (const std::string& path : paths) elements.emplace_back(Scene().MakePath(path).get());
+    Scene().Editor()->GetCSO()->SetElements(elements);
+    KRVTPSCommandCSO::ProcessSelection();
+  }
+  KRVHSO* HSO() { return Scene().Editor()->GetHSO(); }
+  // The highlight set: paths by their names, other objects by their own.
+  Strings Highlighted() {
+    Strings names;
+    for (const KRVBaseUnknown_var& element : HSO()->Elements()) {
+      KRVPathElement_var path(element);
+      names.push_back(path ? PathNames(*path) : KRVStandInScene::NameOf(element.get()));
+    }
+    return names;
+  }
+  static std::string PathNames(const KRVPathElement& path) {
+    std::string names;
+    for (const KRVBaseUnknown_var& e : path.Elements())
+      names += (names.empty() ? "" : "/") + KRVStandInScene::NameOf(e.get());
+    return names;
+  }
+  static int LimitDialogs() {
+    int shown = 0;
+    for (KRVDialog* dialog : KRVDlgScreen::Shown())
+      if (dialog->GetName() == "HighlightLimitDlg") ++shown;
+    return shown;
+  }
+  // Eleven annotations of the set, selected at once.
+  Strings Eleven() {
+    Strings paths;
+    for (int i = 1; i <= 11; ++i) {
+      const std::string name = "Note." + std::to_string(i);
+      Note(name);
+      paths.push_back(At(name));
+    }
+    return paths;
+  }
+
+  KRVVar<KRV3DViewer> _pViewer;
+  KRVFrmWindow_var _pWindow;
+  KRVFrmLayout_var _pLayout;
+};
+
+TEST_F(KRVTPSCommandCSOTest, AnAnnotationHighlightsItsTTRSAndGeometryInOneNotification) {
+  const int before = HSO()->NotificationCount();
+  Select({At("Flatness.1")});
+  const Strings expected{At("Flatness.1"), At("Flatness.1/TTRS.1"), At("Plane.1")};
+  EXPECT_EQ(Highlighted(), expected);
+  // One batch for the selection itself, one closing notification for the dispatch.
+  EXPECT_EQ(HSO()->NotificationCount(), before + 2);
+  EXPECT_EQ(HSO()->PendingAdditions(), 0);
+
+  // Processed again, what the previous dispatch added is removed first.
+  KRVTPSCommandCSO::ProcessSelection();
+  EXPECT_EQ(Highlighted(), expected);
+  EXPECT_EQ(Diagnostics(), 0u);
+}
+
+TEST_F(KRVTPSCommandCSOTest, ElementsAreDispatchedFromTheLastSelected) {
+  Scene().AddTolerance("Root/Part1/Set.1", "Flatness.2", 0.2);
+  Scene().AddTTRS(At("Flatness.2"), "TTRS.2", {At("Plane.2")});
+  Select({At("Flatness.1"), At("Flatness.2")});
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1"), At("Flatness.2"), At("Flatness.2/TTRS.2"),
+                                    At("Plane.2"), At("Flatness.1/TTRS.1"), At("Plane.1")}));
+}
+
+// --- What an annotation's facets add, after the annotation itself.
+
+struct FacetCase {
+  const char* _Name;
+  // Builds the relations on the scene; answers the path of the annotation to select.
+  std::function<std::string(KRVTPSCommandCSOTest&)> _Build;
+  std::vector<std::string> _Highlighted;  // relative to the set; "=name" for a bare object
+  size_t _Diagnostics = 0;
+};
+
+class KRVTPSCommandCSOFacetTest : public KRVTPSCommandCSOTest,
+                                  public ::testing::WithParamInterface<FacetCase> {};
+
+const FacetCase kFacetCases[] = {
+    {._Name = "HighlightContentReplacesTheTTRSAndIsPrefixedWithTheContext",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* flatness = f.In("Flatness.1");
+           flatness->AddFacet("KRVITPSHighlightContent");
+           flatness->Append(KRVStandInRole::HighlightContent, f.In("Plane.2"));
+           // An entry that is no path is reported and skipped.
+           flatness->Append(KRVStandInRole::HighlightContent,
+                            KRVBaseUnknown_var::Adopt(new KRVRep("Rep", 1)).get());
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Plane.2"},
+     ._Diagnostics = 1},
+    {._Name = "ARestrictedAreaUsesItsFirstTTRSOnly",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           f.In("Flatness.1")->AddFacet("KRVITPSRestrictedArea");
+           f.Scene().AddTTRS("Root/Part1/Set.1/Flatness.1", "TTRS.2", {"Root/Part1/Set.1/Plane.2"});
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1"}},
+    {._Name = "ADatumTargetHighlightsItsTTRSAndItsSiblingsButNotItself",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* owner = f.Note("Datum.A", {"KRVITPSTargetOwner"});
+           KRVStandInObject* a = f.Note("Target.A", {"KRVITPSDatumTarget"});
+           KRVStandInObject* b = f.Note("Target.B", {"KRVITPSDatumTarget"});
+           owner->Append(KRVStandInRole::Targets, a);
+           owner->Append(KRVStandInRole::Targets, b);
+           a->SetRelated(KRVStandInRole::TargetOwner, owner);
+           a->SetRelated(KRVStandInRole::TargetTTRS, f.LooseTTRS("Target.A", "TTRS.A", "Plane.2"));
+           return std::string("Target.A");
+         },
+     ._Highlighted = {"Target.A", "Target.A/TTRS.A", "Plane.2", "Target.B"}},
+    {._Name = "AProjectedZoneWithoutDimension1DoesNotLookAtDimension2",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* flatness = f.In("Flatness.1");
+           flatness->AddFacet("KRVITPSProjectedToleranceZone");
+           flatness->AddFacet("KRVISpecAttrAccess");
+           flatness->Append("Attr.Dimension2", f.In("Plane.2"));
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1"}},
+    {._Name = "AProjectedZoneHighlightsItsValuatedDimensions",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* flatness = f.In("Flatness.1");
+           flatness->AddFacet("KRVITPSProjectedToleranceZone");
+           flatness->AddFacet("KRVISpecAttrAccess");
+           flatness->Append("Attr.Dimension1", f.In("Plane.3"));
+           flatness->Append("Attr.Dimension2", f.In("Plane.2"));
+           flatness->SetValue("Attr.Dimension2.Valuated", 2);  // not exactly 1
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Plane.3"}},
+    {._Name = "ASingleTreeFeatureIsNotAdded",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           f.In("Flatness.1")->Append(KRVStandInRole::TreeFeatures, f.In("Plane.2"));
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1"}},
+    {._Name = "TreeFeaturesAreAddedOnceEach",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           for (int i = 0; i < 2; ++i)
+             f.In("Flatness.1")->Append(KRVStandInRole::TreeFeatures, f.In("Plane.2"));
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "=Plane.2"}},
+    {._Name = "ALightSpecialTextIsResolvedByTheLightServices",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* text =
+               f.Note("Text.1", {"KRVITPSSpecialText", "KRVITPSLight", "KRVISpecAttrAccess"});
+           text->Append(KRVStandInRole::LightSpecialText, f.In("Plane.2"));
+           text->Append(KRVStandInRole::AttrValues, f.Note("Text.2", {"KRVITPSSpecialText"}));
+           return std::string("Text.1");
+         },
+     ._Highlighted = {"Text.1", "Plane.2"}},
+    {._Name = "ASpecialTextIsResolvedByItsAttributes",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* text = f.Note("Text.1", {"KRVITPSSpecialText", "KRVISpecAttrAccess"});
+           text->Append(KRVStandInRole::AttrValues, f.Note("Text.2", {"KRVITPSSpecialText"}));
+           text->Append(KRVStandInRole::LightSpecialText, f.In("Plane.2"));
+           return std::string("Text.1");
+         },
+     ._Highlighted = {"Text.1", "Text.2"}},
+    {._Name = "AReferenceFrameHighlightsItsDatumsAndItsTTRS",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* frame = f.Note("Frame.1", {"KRVITPSReferenceFrame"});
+           frame->Append(KRVStandInRole::FrameAnnotations, f.Note("Datum.A"));
+           frame->SetRelated(KRVStandInRole::FrameTTRS,
+                             f.LooseTTRS("Frame.1", "TTRS.F", "Plane.3"));
+           return std::string("Frame.1");
+         },
+     ._Highlighted = {"Frame.1", "Datum.A", "Frame.1/TTRS.F", "Plane.3"}},
+    {._Name = "LinkedAndRelatedAnnotationsAndTexts",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* note =
+               f.Note("Note.1", {"KRVITPSLinkedSpec", "KRVITPSRelatedList",
+                                 "KRVITPSAssociatedTextVisu", "KRVITPSTextVisu"});
+           KRVStandInObject* linked = f.Note("Linked", {"KRVITPSRelatedList2"});
+           linked->Append(KRVStandInRole::RelatedList2, f.Note("LinkedRelated"));
+           note->SetRelated(KRVStandInRole::LinkedSpec, linked);
+           note->Append(KRVStandInRole::RelatedList, f.Note("Related"));
+           note->SetRelated(KRVStandInRole::AssociatedText, f.Note("Text"));
+           note->SetRelated(KRVStandInRole::PointedAnnotation, f.Note("Pointed"));
+           return std::string("Note.1");
+         },
+     ._Highlighted = {"Note.1", "Linked", "LinkedRelated", "Related", "Text", "Pointed"}},
+    {._Name = "AGeometricToleranceHighlightsItsZoneElements",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* flatness = f.In("Flatness.1");
+           flatness->AddFacet("KRVITPSGeometricTolerance");
+           flatness->AddFacet("KRVISpecAttrAccess");
+           flatness->SetValue("NonUniformZone", 1);
+           flatness->Append("Attr.PerpendicularDirection",
+                            f.LooseTTRS("Flatness.1", "TTRS.P", "Plane.2"));
+           flatness->Append("Attr.NonUniformLMBoundry",
+                            f.LooseTTRS("Flatness.1", "TTRS.L", "Plane.3"));
+           flatness->Append("Attr.CtrlRefElem", f.LooseTTRS("Flatness.1", "TTRS.C", "Plane.1"));
+           flatness->SetValue("Attr.CtrlRefElem.Set", 0);  // the second test fails
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Plane.2", "Plane.3"}},
+    {._Name = "ADimensionHighlightsTheToleranceItCarries",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* dimension = f.Note("Dim.1", {"KRVITPSDimVisu", "KRVISpecAttrAccess"});
+           KRVStandInObject* tolerance = f.Note("Tol.1", {"KRVITPSGeometricTolerance"});
+           f.Scene().AddTTRS("Root/Part1/Set.1/Tol.1", "TTRS.T", {"Root/Part1/Set.1/Plane.2"});
+           dimension->Append(KRVStandInRole::AttrValues, tolerance);
+           return std::string("Dim.1");
+         },
+     ._Highlighted = {"Dim.1", "Plane.2", "Tol.1"}},
+    {._Name = "TheTTRSRepresentedAndTheConstructedRGEAreFollowed",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           KRVStandInObject* ttrs = f.Object("Root/Part1/Set.1/Flatness.1/TTRS.1");
+           ttrs->AddFacet("KRVIMBXTTRS");
+           ttrs->Append(KRVStandInRole::ConstructedRGE, f.In("Plane.2"));
+           ttrs->SetRelated(KRVStandInRole::RepresentedTTRS,
+                            f.LooseTTRS("Flatness.1", "TTRS.R", "Plane.3"));
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Plane.2", "Plane.3"}},
+    {._Name = "AUserDefinedDimensionHighlightsTheGeometryOfItsTTRS",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           f.Note("Dim.1", {"KRVITPSDimUserDefined"})
+               ->SetRelated(KRVStandInRole::UserDefinedTTRS,
+                            f.LooseTTRS("Dim.1", "TTRS.U", "Plane.3"));
+           return std::string("Dim.1");
+         },
+     ._Highlighted = {"Dim.1", "Plane.3"}},
+};
+
+TEST_P(KRVTPSCommandCSOFacetTest, HighlightsWhatTheFacetsName) {
+  const FacetCase& c = GetParam();
+  const std::string selected = c._Build(*this);
+  Select({At(selected)});
+  Strings expected;
+  for (const std::string& name : c._Highlighted)
+    expected.push_back(name[0] == '=' ? name.substr(1) : At(name));
+  EXPECT_EQ(Highlighted(), expected);
+  EXPECT_EQ(Diagnostics(), c._Diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Facets, KRVTPSCommandCSOFacetTest, ::testing::ValuesIn(kFacetCases),
+                         [](const ::testing::TestParamInfo<FacetCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+// --- The limit and its warning
+
+TEST_F(KRVTPSCommandCSOTest, ASelectionAboveTheLimitIsNotHighlightedAndWarnsOnce) {
+  KRVEnvironment::Set("ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT", "10");
+  KRVMaxSelectionMove::Set(10);
+  const Strings eleven = Eleven();
+  for (const std::string& path : eleven) Scene().AddTTRS(path, "TTRS", {At("Plane.1")});
+
+  Select(eleven);
+  EXPECT_EQ(Highlighted().size(), 11u) << "the selection only";
+  EXPECT_EQ(LimitDialogs(), 1);
+  KRVDialog* dialog = KRVDlgScreen::FindShown("HighlightLimitDlg");
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->GetStyle(), 0x40600u);
+  EXPECT_EQ(dialog->GetFather(), KRVApplicationFrame::GetFrame()->GetMainWindow());
+  KRVDialog* frame = dialog->GetChildByName("HighlightLimitFrame");
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(frame->GetAttachmentsOf("LimitInfo"), (Strings{"h1", "v1"}));
+  EXPECT_EQ(frame->GetAttachmentsOf("CheckDisplayPanel"), (Strings{"h2", "v1"}));
+  EXPECT_EQ(dialog->GetAttachmentsOf("HighlightLimitFrame"), (Strings{"h1", "v1"}));
+  auto* box = static_cast<KRVDlgCheckButton*>(dialog->GetChildByName("CheckDisplayPanel"));
+  EXPECT_EQ(box->GetState(), KRVDlgCheckButton::Unchecked);
+
+  Select(eleven);
+  EXPECT_EQ(LimitDialogs(), 1) << "not shown again";
+
+  // A selection no larger than the maximum re-arms the warning.
+  Select({eleven[0]});
+  EXPECT_EQ(Highlighted(), (Strings{eleven[0], eleven[0] + "/TTRS", At("Plane.1")}));
+  Select(eleven);
+  EXPECT_EQ(LimitDialogs(), 2);
+}
+
+TEST_F(KRVTPSCommandCSOTest, ClosingTheWarningWithItsBoxCheckedSilencesItForTheProcess) {
+  KRVEnvironment::Set("ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT", "10");
+  const Strings eleven = Eleven();
+  Select(eleven);
+  KRVDialog* dialog = KRVDlgScreen::FindShown("HighlightLimitDlg");
+  ASSERT_TRUE(dialog);
+  static_cast<KRVDlgCheckButton*>(dialog->GetChildByName("CheckDisplayPanel"))->Toggle();
+  dialog->Send(KRVDialog::Notification::Close);
+  KRVFrmDelayedDestruction::Run();
+  EXPECT_EQ(LimitDialogs(), 0);
+  EXPECT_FALSE(Access::ShowLimitWarning());
+
+  Select({eleven[0]});
+  Select(eleven);
+  EXPECT_EQ(LimitDialogs(), 0);
+}
+
+struct LimitCase {
+  const char* _Name = "";
+  const char* _Limit = nullptr;  // the limit variable, null for unset
+  bool _NoLimitVariable = false;
+  bool _LightFullMode = false;
+  bool _Highlighted = false;  // the eleven annotations are dispatched
+  int _Dialogs = 0;
+};
+
+class KRVTPSCommandCSOLimitTest : public KRVTPSCommandCSOTest,
+                                  public ::testing::WithParamInterface<LimitCase> {};
+
+const LimitCase kLimitCases[] = {
+    {._Name = "AboveTheLimit", ._Limit = "10", ._Highlighted = false, ._Dialogs = 1},
+    {._Name = "AtTheLimit", ._Limit = "11", ._Highlighted = true, ._Dialogs = 0},
+    {._Name = "NoLimitVariableSuppressesTheDialogNotTheLimit",
+     ._Limit = "10",
+     ._NoLimitVariable = true,
+     ._Highlighted = false,
+     ._Dialogs = 0},
+    {._Name = "NotANumberMeansNoLimit", ._Limit = "many", ._Highlighted = true, ._Dialogs = 0},
+    {._Name = "NaNMeansNoLimit", ._Limit = "nan", ._Highlighted = true, ._Dialogs = 0},
+    {._Name = "InfinityMeansNoLimit", ._Limit = "inf", ._Highlighted = true, ._Dialogs = 0},
+    {._Name = "TheHostMaximumWithoutTheVariable",
+     ._Limit = nullptr,
+     ._Highlighted = false,
+     ._Dialogs = 1},
+    {._Name = "LightModeHasNoLimit",
+     ._Limit = "10",
+     ._LightFullMode = true,
+     ._Highlighted = true,
+     ._Dialogs = 0},
+};
+
+TEST_P(KRVTPSCommandCSOLimitTest, DispatchesAndWarnsByTheLimit) {
+  const LimitCase& c = GetParam();
+  if (c._Limit) KRVEnvironment::Set("ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT", c._Limit);
+  if (c._NoLimitVariable) KRVEnvironment::Set("ANNOTATIONS_CROSS_HIGHLIGHT_SEL_NOLIMIT", "1");
+  if (c._LightFullMode) KRVStandInMBXPLMServices::SetFlags(true, true);
+  KRVMaxSelectionMove::Set(10);
+  const Strings eleven = Eleven();
+  for (const std::string& path : eleven) Scene().AddTTRS(path, "TTRS", {At("Plane.1")});
+  Select(eleven);
+  EXPECT_EQ(Highlighted().size(), c._Highlighted ? 33u : 11u);
+  EXPECT_EQ(LimitDialogs(), c._Dialogs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, KRVTPSCommandCSOLimitTest, ::testing::ValuesIn(kLimitCases),
+                         [](const ::testing::TestParamInfo<LimitCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+// --- The switch of the workbench
+
+TEST_F(KRVTPSCommandCSOTest, AWorkbenchSwitchedOffOrAbsentDispatchesNothing) {
+  KRVSettingRepository::GetRepository("KRVDfuCheckHeaderWkb")->WriteSetting("CheckCSO_PrtWks", 0);
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1")}));
+  KRVFrmContext::SetWorkbench("Sketcher");
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1")}));
+  // The window's filter and clipping are still taken off.
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf("Window.1"), 2);
+}
+
+TEST_F(KRVTPSCommandCSOTest, ChangingTheSwitchProcessesTheSelectionUntilTheControllerGoes) {
+  KRVSettingRepository* repository = KRVSettingRepository::GetRepository("KRVDfuCheckHeaderWkb");
+  repository->WriteSetting("CheckCSO_PrtWks", 0);
+  Select({At("Flatness.1")});
+  ASSERT_EQ(Highlighted().size(), 1u);
+  EXPECT_EQ(repository->CallbackCount(), 1);
+
+  repository->WriteSetting("CheckCSO_PrtWks", 1);
+  EXPECT_EQ(Highlighted().size(), 3u) << "switched on: processed at once";
+  Scene().Editor()->GetHSO()->Empty();
+  repository->WriteSetting("Unrelated", 1);
+  EXPECT_EQ(Highlighted().size(), 0u) << "another setting changes nothing";
+
+  KRVTPSCommandCSO::RemoveCommandCSO();
+  EXPECT_EQ(repository->CallbackCount(), 0);
+  repository->WriteSetting("CheckCSO_PrtWks", 1);
+  EXPECT_EQ(Highlighted().size(), 1u) << "the controller gone, the selection only";
+}
+
+TEST_F(KRVTPSCommandCSOTest, ASelectionIn2DLeavesTheWindowAlone) {
+  auto viewer = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.2"));
+  auto sheet = KRVFrmWindow_var::Adopt(new KRV2DLWindow("Sheet.1", viewer.get(), nullptr));
+  _pLayout->AddWindow(sheet);
+  _pLayout->SetCurrentWindow(sheet);
+  Select({});
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf("Sheet.1"), 0);
+  _pLayout->SetCurrentWindow(_pWindow);
+  Select({});
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf("Window.1"), 1);
+}
+
+// --- The dispatch's other parts
+
+TEST_F(KRVTPSCommandCSOTest, CrossHighlightManagersAddTheirPathsFromTheLast) {
+  KRVStandInObject* flatness = In("Flatness.1");
+  flatness->Append(KRVStandInRole::CrossHighlight, In("Plane.2"));
+  flatness->Append(KRVStandInRole::CrossHighlight, In("Plane.3"));
+  Select({At("Flatness.1")});
+  // Both managers answer from the same relation, the annotation manager first.
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1"), At("Plane.3"), At("Plane.2"), At("Plane.3"),
+                                    At("Plane.2"), At("Flatness.1/TTRS.1"), At("Plane.1")}));
+}
+
+TEST_F(KRVTPSCommandCSOTest, TheContextIsTheFirstProductOccurrenceOfTheWorkingObject) {
+  ASSERT_EQ(Scene().SetUIActivePath("Root/Part1"), S_OK);
+  Select({At("Flatness.1")});
+  EXPECT_EQ(KRVStandInScene::NameOf(Access::Context()), "Root");
+
+  // Without an occurrence, the first one below the children of an immersive tree node.
+  KRVStandInObject* node =
+      Scene().AddObject("", "Tree", "KRVImmTree", {"KRVIImmUITreeNode", "KRVINavigateObject"});
+  Scene().AddObject("Tree", "Branch", "KRVImmBranch", {"KRVINavigateObject"});
+  Scene().AddProduct("Tree/Branch", "Occurrence");
+  ASSERT_TRUE(node);
+  ASSERT_EQ(Scene().SetUIActivePath("Tree"), S_OK);
+  Select({At("Flatness.1")});
+  EXPECT_EQ(KRVStandInScene::NameOf(Access::Context()), "Occurrence");
+  ASSERT_EQ(Scene().SetUIActivePath(""), S_OK);
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Access::Context(), nullptr);
+}
+
+TEST_F(KRVTPSCommandCSOTest, TheDumpStartsItsCommandOnceAndNotifiesEverySelection) {
+  for (const char* name : {"TPSDumpHighlight", "ADL_ODT_OUT", "OUTFILE"})
+    KRVEnvironment::Set(name, "1");
+  KRVFrmCommandSession session;
+  auto header =
+      KRVCommandHeader_var::Adopt(new KRVCommandHeader("tpshso", "KRVDump", "KRVDumpCmd"));
+  KRVJournal::Clear();
+  Select({At("Flatness.1")});
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Journal({"CommandUnknown"}), Strings{"CommandUnknown KRVDumpCmd"}) << "started once";
+  EXPECT_EQ(Journal({"DeleteOnTransactionEnd"}),
+            (Strings{"DeleteOnTransactionEnd KRVTPSCSONotification",
+                     "DeleteOnTransactionEnd KRVTPSCSONotification"}));
+  KRVTPSCommandCSO::RemoveCommandCSO();
+}
+
+TEST_F(KRVTPSCommandCSOTest, AnIdentifierListIsDeletedOnlyWhenMadeHere) {
+  KRVRepPath complete, holed;
+  complete.AddChildElement(KRVVar<KRVRep>::Adopt(new KRVRep("A", 7)).get());
+  holed.AddChildElement(KRVVar<KRVRep>::Adopt(new KRVRep("A", 7)).get());
+  holed.AddChildElement(nullptr);
+
+  KRVRawCollint* made = nullptr;
+  ASSERT_EQ(Access::GenerateIdList(complete, &made), S_OK);
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->Items(), std::vector<int>{7});
+  delete made;
+  made = nullptr;
+  EXPECT_EQ(Access::GenerateIdList(holed, &made), E_FAIL);
+  EXPECT_EQ(made, nullptr);
+
+  KRVRawCollint given;
+  KRVRawCollint* mine = &given;
+  EXPECT_EQ(Access::GenerateIdList(holed, &mine), E_FAIL);
+  EXPECT_EQ(mine, &given) << "the caller's list stays the caller's";
+  EXPECT_EQ(Access::GenerateIdList(holed, nullptr), E_FAIL);
+}
+
+}  // namespace
