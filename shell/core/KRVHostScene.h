@@ -127,6 +127,11 @@ struct KRVHostScene {
   std::string _HostMode =
       "standard";  // standard, productNavigation3D, viewerPlayer, viewerPlayerLite
   bool _DevelopmentStage = false;
+  // Every change of an editor's selection runs the library's selection controller, as the
+  // host's selection check does.
+  bool _SelectionCheck = false;
+  // The host's maximum selection count.
+  long long _MaxSelection = 100;
   // Frame.
   std::string _Workbench, _Workshop;
   std::vector<KRVHostEditor> _Editors;

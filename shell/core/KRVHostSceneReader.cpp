@@ -405,7 +405,9 @@ class SceneReader {
       Object h(_R, *host, o.PointerOf("host"));
       if (!h.Valid() || !h.Bool("phase2UILevel", scene._Phase2UILevel) ||
           !h.String("mode", scene._HostMode) ||
-          !h.Bool("developmentStage", scene._DevelopmentStage))
+          !h.Bool("developmentStage", scene._DevelopmentStage) ||
+          !h.Bool("selectionCheck", scene._SelectionCheck) ||
+          !h.Integer("maxSelection", scene._MaxSelection, 1, 1000000))
         return false;
       if (scene._HostMode != "standard" && scene._HostMode != "productNavigation3D" &&
           scene._HostMode != "viewerPlayer" && scene._HostMode != "viewerPlayerLite")

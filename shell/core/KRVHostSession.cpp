@@ -11,6 +11,7 @@
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmHostMode.h"
 #include "KRVFrmObjectNames.h"
+#include "KRVGetMaxSelectionMove.h"
 #include "KRVHostJson.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
@@ -79,6 +80,8 @@ void GiveTooltip(KRVStandInObject& object, const KRVHostTooltip& tooltip) {
 }  // namespace
 
 KRVHostSession::~KRVHostSession() {
+  for (auto& [cso, identifier] : _SelectionChecks) cso->RemoveCallback(identifier);
+  _SelectionChecks.clear();
   // The command first: it may hold dialogs, agents and paths of the model.
   _pCommands.reset();
   KRVPlatformReset::Run();
@@ -104,6 +107,28 @@ KRVHostSession::~KRVHostSession() {
   KRVPlatformReset::Run();
 }
 
+bool KRVHostSession::CheckSelections(KRVHostError& error) {
+  // The exported static KRVTPSCommandCSO::ProcessSelection(), as the host links it.
+  using ProcessSelection = void (*)();
+  auto process = reinterpret_cast<ProcessSelection>(
+      _Loader.FindSymbol("_ZN16KRVTPSCommandCSO16ProcessSelectionEv"));
+  if (!process) {
+    error = KRVHostErrorAt(_pDocument.get(), _File, "/host/selectionCheck",
+                           "the library has no selection controller to run");
+    return false;
+  }
+  for (const Editor& editor : _Editors) {
+    KRVCSO* cso = editor._pEditor->GetCSO();
+    const int identifier = cso->AddCallback([cso, process] {
+      if (KRVFrmEditor* current = KRVFrmEditor::GetCurrentEditor();
+          current && current->GetCSO() == cso)
+        process();
+    });
+    _SelectionChecks.emplace_back(KRVCSO_var(cso), identifier);
+  }
+  return true;
+}
+
 bool KRVHostSession::Fail(KRVHostError& error, const std::string& pointer,
                           const std::string& message) const {
   error = KRVHostErrorAt(_pDocument.get(), _File, pointer, message);
@@ -120,6 +145,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   KRVAfrUILevelManager::SetPhase2UILevel(scene._Phase2UILevel);
   KRVFrmHostMode::Set(ModeOf(scene._HostMode));
   KRVSysLog::SetDevelopmentStage(scene._DevelopmentStage);
+  KRVMaxSelectionMove::Set(static_cast<int>(scene._MaxSelection));
   for (const auto& [name, value] : scene._Environment) KRVEnvironment::Set(name, value);
   for (const auto& [name, attributes] : scene._Settings)
     WriteAll(KRVSettingRepository::Create(name), attributes);
@@ -190,6 +216,8 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
                                             header._Name, "KRVDfcBase", header._Command,
                                             header._Argument ? &g_HeaderArgument : nullptr)));
   }
+  if (scene._SelectionCheck && !libraryPath.empty() && !CheckSelections(error)) return false;
+
   // What building journaled and logged is not what the script does.
   KRVJournal::Clear();
   KRVSysLog::Clear();

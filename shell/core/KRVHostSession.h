@@ -65,6 +65,8 @@ class KRVHostSession {
   bool BuildNode(const KRVHostNode& node, const std::string& parent, KRVHostError& error);
   bool LinkNode(const KRVHostNode& node, KRVHostError& error);
   bool Fail(KRVHostError& error, const std::string& pointer, const std::string& message) const;
+  // Subscribes the library's selection controller to every editor's selection.
+  bool CheckSelections(KRVHostError& error);
   // A reference of a view's or a capture's element: a name in the same set or a path.
   std::string Resolve(const KRVHostNode& holder, const std::string& reference) const;
 
@@ -77,6 +79,8 @@ class KRVHostSession {
   std::string _CurrentEditor;
   KRVFrmLayout_var _pLayout;
   std::vector<std::pair<std::string, KRVCommandHeader_var>> _Headers;
+  // The selection check: the subscriptions made to the editors' selections.
+  std::vector<std::pair<KRVCSO_var, int>> _SelectionChecks;
   // The host's contextual help, which opens the links of tooltips (see "openedLinks").
   KRVCommandHeader_var _pHelp;
 };
