@@ -18,7 +18,7 @@
 
 namespace {
 
-// Capture services with no camera, clipping or product-context steps: the display is the
+// Capture services with no clipping or product-context steps: the display is the
 // filter and its commit.
 class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
  public:
@@ -26,9 +26,6 @@ class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
     return KRVVar<BenchCaptureServices>::Adopt(new BenchCaptureServices);
   }
   HRESULT UpdateAfterUndo() override { return S_OK; }
-  HRESULT ApplyCaptureViewpoint(KRVPathElement*, KRVFrmWindow*, unsigned char) override {
-    return S_OK;
-  }
   HRESULT ApplyCaptureViewMode(KRVIMBXCapture*, unsigned char) override { return S_OK; }
   HRESULT ApplyCaptureProductContext(KRVPathElement*, CaptureStatus&, unsigned char) override {
     return S_OK;
@@ -38,7 +35,6 @@ class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
                                       KRVBaseUnknown_var&, CaptureStatus&) override {
     return S_OK;
   }
-  HRESULT ManageActiveView(KRVIMBXCapture*) override { return S_OK; }
   HRESULT HidePartInstancesAndBodies(KRVPathElement*, CaptureStatus&) override { return S_OK; }
   HRESULT MirrorAnnotationSet(KRVIMBXCapture*, KRV3DViewpoint&) override { return S_OK; }
   HRESULT GetCaptureFavoriteContext(KRVBaseUnknown_var&, KRVBaseUnknown_var&,
@@ -47,12 +43,7 @@ class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
   }
 
  protected:
-  HRESULT ApplyCaptureViewpoint(KRVPathElement*, KRVFrmWindow*, KRV3DViewpoint&,
-                                unsigned char) override {
-    return S_OK;
-  }
   HRESULT ManageClippingPlane(KRVPathElement*, KRVFrmWindow*) override { return S_OK; }
-  HRESULT UpdateVisuOfRelatedViews(KRVIMBXCapture*) override { return S_OK; }
 
  private:
   BenchCaptureServices() = default;

@@ -15,8 +15,8 @@ class KRVSysSimpleHashTable;
 // really changes.
 //
 // Abstract: an implementation derives from it and supplies what depends on the kind of capture
-// (view mode, product context, current capture, favorite context, mirror, and the camera,
-// clipping, active-view and related-view steps). It is handed out as KRVITPSCaptureServices.
+// (view mode, product context, current capture, favorite context, mirror, and the clipping
+// step). It is handed out as KRVITPSCaptureServices.
 class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -30,6 +30,10 @@ class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
                          unsigned char reserved) override;
   HRESULT DisplayCapture(KRVIMBXCapture* capture, KRVFrmEditor* editor, int option,
                          CaptureStatus& status, unsigned char reserved) override;
+  // The capture's camera, or its active view's display area, on the window's viewer; from a
+  // default viewpoint.
+  HRESULT ApplyCaptureViewpoint(KRVPathElement* capturePath, KRVFrmWindow* window,
+                                unsigned char reframe) override;
   // Both answer E_NOTIMPL and leave their arguments alone.
   HRESULT GetBodyInSetList(KRVITPSSet* set, KRVIUnknownList** bodies) override;
   HRESULT GetHiddenOccurrencesInCaptureContext(KRVPathElement* capturePath,
@@ -59,6 +63,23 @@ class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
   // Does nothing while a capture filter runs (its own commit applies everything).
   HRESULT CommitModification() override;
   HRESULT ClashMngt(unsigned char option) override;
+  // Makes the capture's view the active view of its set and refreshes the views concerned:
+  // S_FALSE when it already was; S_OK when the capture records no active view; E_FAIL when
+  // its view or set cannot be reached. Then, unless the setting says otherwise, makes the
+  // capture current.
+  HRESULT ManageActiveView(KRVIMBXCapture* capture) override;
+
+  // Without a window or in a 2D window nothing (S_OK). A capture with a camera: the camera,
+  // taken into the context of the path, goes to the viewer and into `viewpoint`. Without a
+  // camera: reframes (`reframe` 1) or turns the camera towards the capture's active view;
+  // S_FALSE when there is nothing to apply.
+  HRESULT ApplyCaptureViewpoint(KRVPathElement* capturePath, KRVFrmWindow* window,
+                                KRV3DViewpoint& viewpoint, unsigned char reframe);
+  // Applies the capture's view mode to the current 3D viewer (`store` 0), or records the
+  // viewer's in the capture (`store` 1); a capture that records none gets 0.
+  HRESULT ApplyViewMode(KRVIMBXCapture* capture, unsigned char store);
+  // Refreshes every view of the capture's set; E_FAIL when none was.
+  HRESULT UpdateVisuOfRelatedViews(KRVIMBXCapture* capture);
 
   // The viewer of the current window when it is a 3D viewer, else null; borrowed.
   KRV3DViewer* IsWindow3DViewer();
@@ -75,11 +96,8 @@ class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
   KRVTPSCaptureServicesAdapt();
   ~KRVTPSCaptureServicesAdapt() override;
 
-  // The camera, clipping and related-view steps of a display.
-  virtual HRESULT ApplyCaptureViewpoint(KRVPathElement* capturePath, KRVFrmWindow* window,
-                                        KRV3DViewpoint& viewpoint, unsigned char reframe) = 0;
+  // The clipping step of a display.
   virtual HRESULT ManageClippingPlane(KRVPathElement* capturePath, KRVFrmWindow* window) = 0;
-  virtual HRESULT UpdateVisuOfRelatedViews(KRVIMBXCapture* capture) = 0;
 
   KRVBaseUnknown* _piMBXServices = nullptr;   // MBX component 40, for implementations
   KRVBaseUnknown* _piMBXServices2 = nullptr;  // MBX component 23, for implementations

@@ -195,6 +195,14 @@ class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {
   HRESULT GetAnnotationSketch(KRVBaseUnknown** sketch) override {
     return OneOf(Owner(), "GetAnnotationSketch", KRVStandInRole::Sketch, sketch);
   }
+  HRESULT GetOwner(KRVBaseUnknown** owner) override {
+    return OneOf(Owner(), "GetOwner", KRVStandInRole::Set, owner) == S_OK ? S_OK : E_FAIL;
+  }
+  HRESULT GetState(int& state) override {
+    if (Fails("GetState")) return E_FAIL;
+    state = static_cast<int>(Owner().Value("State").value_or(1.0));
+    return S_OK;
+  }
 };
 
 class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
@@ -241,6 +249,22 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT GetAnnotationSketches(KRVITPSList** list) override {
     return ListOf(Owner(), "GetAnnotationSketches", KRVStandInRole::Sketches, list);
+  }
+  HRESULT HasViewMode(bool& recorded) override {
+    if (Fails("HasViewMode")) return E_FAIL;
+    recorded = Owner().Value("ViewMode").has_value();
+    return S_OK;
+  }
+  HRESULT SetViewMode(int mode) override {
+    Journal("SetViewMode", std::to_string(mode));
+    if (Fails("SetViewMode")) return E_FAIL;
+    Owner().SetValue("ViewMode", mode);
+    return S_OK;
+  }
+  HRESULT HasActiveView(int& recorded) override {
+    if (Fails("HasActiveView")) return E_FAIL;
+    recorded = Owner().Related(KRVStandInRole::ActiveView).empty() ? 0 : 1;
+    return S_OK;
   }
 };
 

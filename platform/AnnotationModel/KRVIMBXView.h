@@ -11,6 +11,10 @@ class KRVIMBXView : public KRVInterface<KRVIMBXView> {
   virtual HRESULT GetCaptures(KRVITPSList** captures) = 0;
   // Its annotation sketch: S_OK and a new reference, S_FALSE and null when it has none.
   virtual HRESULT GetAnnotationSketch(KRVBaseUnknown** sketch) = 0;
+  // The object that holds it (its set), a new reference; E_FAIL and null when none.
+  virtual HRESULT GetOwner(KRVBaseUnknown** owner) = 0;
+  // Its state: 0 when it was never set up ("State", 1 unless given).
+  virtual HRESULT GetState(int& state) = 0;
 };
 
 using KRVIMBXView_var = KRVVar<KRVIMBXView>;

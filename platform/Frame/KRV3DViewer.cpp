@@ -1,7 +1,9 @@
 #include "KRV3DViewer.h"
 
 #include <cstdio>
+#include <string>
 
+#include "KRVI3DCamera.h"
 #include "KRVJournal.h"
 
 unsigned int KRV3DViewerSupport::GetViewMode() const {
@@ -38,4 +40,29 @@ void KRV3DViewer::SetViewMode(unsigned int mask, int on) {
   char arguments[48];
   std::snprintf(arguments, sizeof arguments, "mask=0x%X on=%d", mask, on);
   KRVJournal::Record("SetViewMode", GetName(), arguments);
+}
+
+namespace {
+unsigned int g_ViewModeSetting = 0;
+}  // namespace
+
+HRESULT ApplyCameraToViewer(KRVVizViewer* viewer, KRVI3DCamera* camera) {
+  KRVVar<KRV3DViewer> viewer3D(viewer);
+  if (!viewer3D || !camera) return E_INVALIDARG;
+  KRVJournal::Record("ApplyCameraToViewer", viewer3D->GetName());
+  viewer3D->SetMain3DViewpoint(camera->GetViewpoint());
+  return S_OK;
+}
+
+void WriteViewModeToSettings(unsigned int mode) {
+  g_ViewModeSetting = mode;
+  KRVJournal::Record("WriteViewModeToSettings", "", std::to_string(mode));
+}
+
+unsigned int KRVStoredViewModeSetting() {
+  return g_ViewModeSetting;
+}
+
+void KRVResetViewModeSetting() {
+  g_ViewModeSetting = 0;
 }

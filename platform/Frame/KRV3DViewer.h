@@ -63,3 +63,14 @@ class KRV_PLATFORM_API KRV3DViewer : public KRVVizViewer {
 };
 
 using KRV3DViewer_var = KRVVar<KRV3DViewer>;
+
+class KRVI3DCamera;
+
+// Sets the camera of a 3D viewer to `camera`'s viewpoint ("ApplyCameraToViewer", viewer);
+// E_INVALIDARG for a null camera or a viewer that is not a 3D viewer.
+KRV_PLATFORM_API HRESULT ApplyCameraToViewer(KRVVizViewer* viewer, KRVI3DCamera* camera);
+// Keeps `mode` as the user's view-mode setting ("WriteViewModeToSettings", "", mode).
+KRV_PLATFORM_API void WriteViewModeToSettings(unsigned int mode);
+// The view mode last kept by WriteViewModeToSettings (0 before any).
+KRV_PLATFORM_API unsigned int KRVStoredViewModeSetting();
+KRV_PLATFORM_API void KRVResetViewModeSetting();

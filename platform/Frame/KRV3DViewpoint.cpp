@@ -36,6 +36,19 @@ bool KRV3DViewpoint::SetFocusDistance(double distance) {
   return true;
 }
 
+KRV3DViewpoint::Vector KRV3DViewpoint::GetTarget() const {
+  const double n = std::sqrt(_Sight[0] * _Sight[0] + _Sight[1] * _Sight[1] + _Sight[2] * _Sight[2]);
+  Vector target = _Origin;
+  for (size_t i = 0; i < 3; ++i) target[i] += _Focus * _Sight[i] / n;
+  return target;
+}
+
+bool KRV3DViewpoint::SetTarget(const Vector& target) {
+  const double dx = target[0] - _Origin[0], dy = target[1] - _Origin[1],
+               dz = target[2] - _Origin[2];
+  return SetFocusDistance(std::sqrt(dx * dx + dy * dy + dz * dz));
+}
+
 void KRV3DViewpoint::Reframe(float width, float height, float pixelWidth, float pixelHeight,
                              const KRV3DBoundingSphere& sphere) {
   char arguments[160];

@@ -16,6 +16,8 @@ class KRV_PLATFORM_API KRV3DViewpoint {
   const Vector& GetSightDirection() const { return _Sight; }
   const Vector& GetUpDirection() const { return _Up; }
   double GetFocusDistance() const { return _Focus; }
+  // The point it focuses on: the focus distance ahead of the eye along the sight.
+  Vector GetTarget() const;
   double GetZoom() const { return _Zoom; }
   double GetViewAngle() const { return _Angle; }
 
@@ -25,6 +27,9 @@ class KRV_PLATFORM_API KRV3DViewpoint {
   bool SetUpDirection(const Vector& up);
   // A focus distance that is not positive is refused.
   bool SetFocusDistance(double distance);
+  // Focuses on `target`: the focus distance becomes its distance from the eye; a target at the
+  // eye is refused.
+  bool SetTarget(const Vector& target);
   // A zoom that is not positive is refused.
   bool SetZoom(double zoom);
   void SetViewAngle(double angle) { _Angle = angle; }

@@ -1,3 +1,4 @@
+#include "KRV3DViewer.h"
 #include "KRVAfrUILevelManager.h"
 #include "KRVApplication.h"
 #include "KRVContextualHelpHeader.h"
@@ -12,7 +13,8 @@
 
 // The frame: what waits for destruction is destroyed, no time-out, layout or current editor,
 // the default workbench, the standard host mode below the phase-2 UI level, paths named
-// plainly, nothing opened by the help, the default maximum selection count.
+// plainly, nothing opened by the help, the default maximum selection count, no view mode kept
+// in the settings.
 namespace {
 void ResetFrame() {
   KRVFrmDelayedDestruction::Run();
@@ -25,6 +27,7 @@ void ResetFrame() {
   KRVFrmObjectNames::SetNamer({});
   KRVContextualHelpHeader::ClearOpened();
   KRVMaxSelectionMove::Reset();
+  KRVResetViewModeSetting();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetFrame);

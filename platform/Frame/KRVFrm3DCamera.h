@@ -3,6 +3,7 @@
 #include <string>
 
 #include "KRVI3DCamera.h"
+#include "KRVMathPoint.h"
 
 // The frame's camera object: a name and a viewpoint.
 class KRV_PLATFORM_API KRVFrm3DCamera : public KRVI3DCamera {
@@ -15,6 +16,21 @@ class KRV_PLATFORM_API KRVFrm3DCamera : public KRVI3DCamera {
   const std::string& GetName() const { return _Name; }
   // Takes the viewpoint of another camera; the name stays.
   void CopyFrom(const KRVI3DCamera& other) { _Viewpoint = other.GetViewpoint(); }
+
+  // The parts of its viewpoint, one by one; a zero direction or a target at the eye is
+  // refused and leaves the old value.
+  void SetOrigin(const KRVMathPoint& origin) {
+    _Viewpoint.SetOrigin({origin.GetX(), origin.GetY(), origin.GetZ()});
+  }
+  void SetDirection(const KRVMathVector& sight) {
+    _Viewpoint.SetSightDirection({sight._X, sight._Y, sight._Z});
+  }
+  void SetZenith(const KRVMathVector& up) { _Viewpoint.SetUpDirection({up._X, up._Y, up._Z}); }
+  void SetTarget(const KRVMathPoint& target) {
+    _Viewpoint.SetTarget({target.GetX(), target.GetY(), target.GetZ()});
+  }
+  double GetZoom() const { return _Viewpoint.GetZoom(); }
+  double GetViewAngle() const { return _Viewpoint.GetViewAngle(); }
 
   // KRVI3DCamera
   const KRV3DViewpoint& GetViewpoint() const override { return _Viewpoint; }

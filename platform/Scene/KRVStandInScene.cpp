@@ -1,8 +1,10 @@
 #include "KRVStandInScene.h"
 
 #include "KRVComponentRegistry.h"
+#include "KRVStandInCaptureCamera.h"
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInCrossHighlight.h"
+#include "KRVStandInEditorUISettingCtrl.h"
 #include "KRVStandInLightTexts.h"
 #include "KRVStandInLinkedLightServices.h"
 #include "KRVStandInMBXCurrentObject.h"
@@ -38,6 +40,7 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXClashComponent, &KRVStandInClashManagement::Create},
     {KRVComponentFamily::MBX, KRVMBXLinkedLightComponent, &KRVStandInLinkedLightServices::Create},
     {KRVComponentFamily::MBX, KRVMBXLightTextsComponent, &KRVStandInLightTexts::Create},
+    {KRVComponentFamily::MBX, KRVMBXCaptureCameraComponent, &KRVStandInCaptureCamera::Create},
 };
 
 // The named components every scene installs.
@@ -50,6 +53,7 @@ const NamedComponent kNamedComponents[] = {
     {KRVStandInCrossHighlight::AnnotationManagerName,
      &KRVStandInCrossHighlight::CreateAnnotationManager},
     {KRVStandInCrossHighlight::BiDiManagerName, &KRVStandInCrossHighlight::CreateBiDiManager},
+    {KRVStandInEditorUISettingCtrl::ComponentName, &KRVStandInEditorUISettingCtrl::Create},
 };
 
 const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent",  "KRVIVisProperties",

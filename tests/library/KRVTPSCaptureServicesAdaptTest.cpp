@@ -1,18 +1,24 @@
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "KRV2DLWindow.h"
 #include "KRV3DViewer.h"
 #include "KRVApplicationFrame.h"
 #include "KRVDisplaySceneTest.h"
 #include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
+#include "KRVFrm3DCamera.h"
 #include "KRVFrmLayout.h"
 #include "KRVIDfuAnnotationSketch.h"
 #include "KRVMsgCatalog.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInClashManagement.h"
+#include "KRVStandInEditorUISettingCtrl.h"
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInViewGeometry.h"
 #include "KRVTPSCheckProject.h"
 #include "KRVTestCaptureServices.h"
 
@@ -85,11 +91,24 @@ class CaptureServicesTest : public KRVDisplaySceneTest {
     return _pServices->DisplayCapture(Scene().MakePath(path), option, window, status);
   }
   int Show(const char* path) { return Object(path)->ShowAttr(); }
-  // The display's steps, and the capture's refresh (not the set's, from enabling it).
+  // The display's steps as they show: the implementation's steps, the camera, the view
+  // activation, the views' and the capture's refreshes (not the set's, from enabling it).
   static Strings Steps() {
-    Strings steps = Journal({"CaptureStep", "RefreshTrackHistory", "Update"});
+    Strings steps = Journal({"CaptureStep", "ApplyCameraToViewer", "ActivateView",
+                             "RefreshTrackHistory", "Update", "Refresh"});
     std::erase(steps, "Update Set.1 true");
     return steps;
+  }
+  // Gives the capture a camera looking from `origin` along `sight`.
+  void GiveCamera(const char* capture, KRV3DViewpoint::Vector origin,
+                  KRV3DViewpoint::Vector sight) {
+    auto camera = KRVFrm3DCamera_var::Adopt(new KRVFrm3DCamera("Stored"));
+    KRV3DViewpoint viewpoint;
+    viewpoint.SetOrigin(origin);
+    viewpoint.SetSightDirection(sight);
+    viewpoint.SetZoom(2.0);
+    camera->SetViewpoint(viewpoint);
+    Object(capture)->SetRelated(KRVStandInRole::Camera, camera.get());
   }
 
   KRVVar<KRVTestCaptureServices> _pServices;
@@ -117,23 +136,28 @@ TEST_F(CaptureServicesTest, TheStepsRunInOrderAndWithoutAWindowNoCameraOrMirrorI
   KRVSettingRepository& settings = KRVSettingRepository::Create("KRVTPSEditor");
   settings.WriteSetting("KRVTPSMirrorAnnotSet", 1);
   settings.WriteSetting("DisplayTrackHistoryTreeSetting", 1);
+  settings.WriteSetting("CaptureCurrentAndUnsetAtViewActivationSetting", 1);
+  GiveCamera("Root/Set.1/Capture.1", {0, 0, 50}, {0, 0, -1});
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, Var("Root/Set.1/View.1"));
   EXPECT_EQ(Display("Root/Set.1/Capture.1", MakeWindow()), S_OK);
-  EXPECT_EQ(Steps(), (Strings{"CaptureStep ApplyCaptureProductContext",
-                              "CaptureStep ApplyCaptureViewpoint Window.1,1",
-                              "CaptureStep ManageActiveView Capture.1",
-                              "CaptureStep MirrorAnnotationSet Capture.1",
-                              "CaptureStep ApplyCaptureViewMode Capture.1,0",
-                              "CaptureStep ManageClippingPlane Window.1",
-                              "CaptureStep UpdateVisuOfRelatedViews Capture.1",
-                              "RefreshTrackHistory MBX 0 Capture.1", "Update Capture.1 false"}));
+  EXPECT_EQ(Steps(),
+            (Strings{"CaptureStep ApplyCaptureProductContext", "ApplyCameraToViewer Viewer.1",
+                     "ActivateView Set.1 View.1,false", "Update View.1 false",
+                     "CaptureStep SetCurrentCapture Capture.1",
+                     "CaptureStep MirrorAnnotationSet Capture.1",
+                     "CaptureStep ApplyCaptureViewMode Capture.1,0",
+                     "CaptureStep ManageClippingPlane Window.1", "Refresh View.1", "Refresh View.2",
+                     "RefreshTrackHistory MBX 0 Capture.1", "Update Capture.1 false"}));
+  // Without a window: no camera, no mirror; the view is already active now.
   KRVJournal::Clear();
   settings.WriteSetting("DisplayTrackHistoryTreeSetting", 0);
   EXPECT_EQ(Display("Root/Set.1/Capture.1", nullptr), S_OK);
   EXPECT_EQ(
       Steps(),
-      (Strings{"CaptureStep ApplyCaptureProductContext", "CaptureStep ManageActiveView Capture.1",
+      (Strings{"CaptureStep ApplyCaptureProductContext", "CaptureStep SetCurrentCapture Capture.1",
                "CaptureStep ApplyCaptureViewMode Capture.1,0", "CaptureStep ManageClippingPlane -",
-               "CaptureStep UpdateVisuOfRelatedViews Capture.1", "Update Capture.1 false"}));
+               "Refresh View.1", "Refresh View.2", "Update Capture.1 false"}));
+  EXPECT_EQ(Diagnostics(), 0u);
 }
 
 TEST_F(CaptureServicesTest, APathWhoseLeafIsNoCaptureChangesNothing) {
@@ -239,7 +263,7 @@ TEST_F(CaptureServicesTest, ACaptureWithoutASetIsReportedAndTheDisplayGoesOn) {
       S_OK);
   EXPECT_EQ(status, KRVITPSCaptureServices::NoProblem);  // starts at 0
   EXPECT_TRUE(Journal({"SetShow"}).empty());
-  EXPECT_EQ(Journal({"CaptureStep"}).front(), "CaptureStep ManageActiveView Capture.1");
+  EXPECT_EQ(Journal({"CaptureStep"}).front(), "CaptureStep ApplyCaptureViewMode Capture.1,0");
 }
 
 TEST_F(CaptureServicesTest, QueuedRequestsDieWithTheServicesUnapplied) {
@@ -314,6 +338,309 @@ TEST_F(CaptureServicesTest, ProductOccurrencesAndRepresentationChildrenAreCollec
   KRVIPLMNavOccurrence_var none;
   EXPECT_EQ(_pServices->GetAllPrdOccFromProduct(none, products), E_UNEXPECTED);
   EXPECT_EQ(_pServices->GetChildrenRepInstFromProduct(none, shape, reps), E_UNEXPECTED);
+}
+
+// --- The window takes the capture's camera, view mode and active view
+
+struct CameraCase {
+  const char* _Name;
+  std::array<double, 12> _Placement;  // of the path's root: linear part by columns, then move
+  KRV3DViewpoint::Vector _Origin, _Sight, _Up;
+};
+
+void PrintTo(const CameraCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class CaptureCameraTest : public CaptureServicesTest,
+                          public ::testing::WithParamInterface<CameraCase> {};
+
+const CameraCase kCameraCases[] = {
+    {._Name = "Identity",
+     ._Placement = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0},
+     ._Origin = {0, 0, 50},
+     ._Sight = {0, 0, -1},
+     ._Up = {0, 1, 0}},
+    {._Name = "ScaledAndMovedDirectionsNormalised",
+     ._Placement = {2, 0, 0, 0, 2, 0, 0, 0, 2, 10, 0, 0},
+     ._Origin = {10, 0, 100},
+     ._Sight = {0, 0, -1},
+     ._Up = {0, 1, 0}},
+    {._Name = "ZeroDirectionsBecomeX",
+     ._Placement = {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 5, 5},
+     ._Origin = {5, 5, 5},
+     ._Sight = {1, 0, 0},
+     ._Up = {1, 0, 0}},
+};
+
+TEST_P(CaptureCameraTest, TheCameraGoesToTheViewerInTheContextOfThePath) {
+  const CameraCase& c = GetParam();
+  KRVStandInObject* root = Object("Root");
+  root->AddFacet("KRVIPLMNavEntityPosition");
+  for (int i = 0; i < 12; ++i)
+    root->SetValue("Position." + std::to_string(i), c._Placement[static_cast<size_t>(i)]);
+  GiveCamera("Root/Set.1/Capture.1", {0, 0, 50}, {0, 0, -1});
+  KRVFrmWindow* window = MakeWindow();
+  KRV3DViewpoint viewpoint;
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(Scene().MakePath("Root/Set.1/Capture.1"), window,
+                                              viewpoint, 1),
+            S_OK);
+  const KRV3DViewpoint& applied = KRVVar<KRV3DViewer>(window->GetViewer())->GetMain3DViewpoint();
+  EXPECT_EQ(applied.GetOrigin(), c._Origin);
+  EXPECT_EQ(applied.GetSightDirection(), c._Sight);
+  EXPECT_EQ(applied.GetUpDirection(), c._Up);
+  EXPECT_EQ(applied.GetZoom(), 2.0);
+  // The caller's viewpoint follows, in single precision.
+  EXPECT_EQ(viewpoint.GetOrigin(), c._Origin);
+  EXPECT_EQ(viewpoint.GetSightDirection(), c._Sight);
+  EXPECT_EQ(viewpoint.GetZoom(), 2.0);
+  EXPECT_EQ(Journal({"InitCaptureCamera"}), (Strings{"InitCaptureCamera MBX 74 path"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, CaptureCameraTest, ::testing::ValuesIn(kCameraCases),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
+TEST_F(CaptureServicesTest, NoWindowOr2DWindowTakesNoCameraAndNoCameraMeansTheActiveView) {
+  const KRVPathElement_var path = Scene().MakePath("Root/Set.1/Capture.1");
+  GiveCamera("Root/Set.1/Capture.1", {0, 0, 50}, {0, 0, -1});
+  auto viewer = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.2D"));
+  auto sheet = KRVVar<KRV2DLWindow>::Adopt(new KRV2DLWindow("Sheet", viewer, nullptr));
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(path, nullptr, 1), S_OK);
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(path, sheet.get(), 1), S_OK);
+  EXPECT_TRUE(Journal({"ApplyCameraToViewer", "InitCaptureCamera"}).empty());
+
+  // Without a camera and without an active view there is nothing to apply.
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::Camera, nullptr);
+  KRVFrmWindow* window = MakeWindow();
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(path, window, 1), S_FALSE);
+  // With an active view (here a light view with its area): reframed on its display area, or
+  // only turned towards it.
+  Scene().AddPart("", "LPart");
+  Scene().AddLightSet("LPart", "LSet");
+  Scene().AddLightView("LPart/LSet", "LView");
+  Scene().AddCapture("LPart/LSet", "LCapture");
+  KRVStandInViewGeometry::SetStoredArea(*Object("LPart/LSet/LView"), {{0, 0}, 100, 50});
+  Object("LPart/LSet/LCapture")->SetRelated(KRVStandInRole::ActiveView, Var("LPart/LSet/LView"));
+  const KRVPathElement_var light = Scene().MakePath("LPart/LSet/LCapture");
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(light, window, 1), S_OK);
+  EXPECT_EQ(Journal({"Reframe"}),
+            Strings{"Reframe Viewpoint support=800x600,1,1 centre=50,25,0 radius=37.5"});
+  EXPECT_EQ(Journal({"AnimateViewpoint"}).size(), 1u);
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(light, window, 0), S_OK);
+  EXPECT_EQ(Journal({"Reframe"}).size(), 1u);
+  EXPECT_EQ(Journal({"AnimateViewpoint"}).size(), 2u);
+  // The host may forbid it.
+  KRVJournal::Clear();
+  KRVEnvironment::Set("KRV_VCUI_LA", "1");
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(light, window, 1), S_FALSE);
+  EXPECT_TRUE(Journal({"Reframe", "SetViewpoint", "AnimateViewpoint"}).empty());
+  EXPECT_EQ(_pServices->ApplyCaptureViewpoint(nullptr, window, 1), E_UNEXPECTED);
+}
+
+struct ViewModeCase {
+  const char* _Name;
+  std::optional<int> _Recorded;  // the capture's view mode; none: not recorded
+  unsigned char _Store;
+  bool _StoreAllowed;  // "KRV_MBX_R181_VIEW_MODE" set
+  HRESULT _Result;
+  int _CaptureMode;           // after
+  unsigned int _ViewerMode;   // after, from 0x0F0
+  unsigned int _SettingMode;  // the view mode kept in the settings (0: none)
+};
+
+void PrintTo(const ViewModeCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class CaptureViewModeTest : public CaptureServicesTest,
+                            public ::testing::WithParamInterface<ViewModeCase> {};
+
+const ViewModeCase kViewModeCases[] = {
+    {._Name = "Applied",
+     ._Recorded = 0x103,
+     ._Store = 0,
+     ._StoreAllowed = false,
+     ._Result = S_OK,
+     ._CaptureMode = 0x103,
+     ._ViewerMode = 0x103,
+     ._SettingMode = 0x103},
+    {._Name = "ZeroIsNotApplied",
+     ._Recorded = 0,
+     ._Store = 0,
+     ._StoreAllowed = false,
+     ._Result = E_FAIL,
+     ._CaptureMode = 0,
+     ._ViewerMode = 0x0F0,
+     ._SettingMode = 0},
+    {._Name = "NotRecordedIsReset",
+     ._Recorded = std::nullopt,
+     ._Store = 0,
+     ._StoreAllowed = false,
+     ._Result = E_FAIL,
+     ._CaptureMode = 0,
+     ._ViewerMode = 0x0F0,
+     ._SettingMode = 0},
+    {._Name = "StoredWhenAllowed",
+     ._Recorded = 0x1,
+     ._Store = 1,
+     ._StoreAllowed = true,
+     ._Result = S_OK,
+     ._CaptureMode = 0x0F0,
+     ._ViewerMode = 0x0F0,
+     ._SettingMode = 0},
+    {._Name = "NotStoredOtherwise",
+     ._Recorded = 0x1,
+     ._Store = 1,
+     ._StoreAllowed = false,
+     ._Result = E_FAIL,
+     ._CaptureMode = 0x1,
+     ._ViewerMode = 0x0F0,
+     ._SettingMode = 0},
+};
+
+TEST_P(CaptureViewModeTest, TheViewModeIsAppliedOrRecorded) {
+  const ViewModeCase& c = GetParam();
+  KRVStandInObject* capture = Object("Root/Set.1/Capture.1");
+  if (c._Recorded) capture->SetValue("ViewMode", *c._Recorded);
+  if (c._StoreAllowed) KRVEnvironment::Set("KRV_MBX_R181_VIEW_MODE", "1");
+  auto* viewer = static_cast<KRV3DViewer*>(MakeWindow()->GetViewer());
+  viewer->SetViewMode(0x0F0, 1);
+  KRVIMBXCapture_var mbxCapture(capture);
+  EXPECT_EQ(_pServices->ApplyViewMode(mbxCapture, c._Store), c._Result);
+  EXPECT_EQ(capture->Value("ViewMode").value_or(-1), c._CaptureMode);
+  EXPECT_EQ(viewer->GetViewMode(), c._ViewerMode);
+  EXPECT_EQ(KRVStoredViewModeSetting(), c._SettingMode);
+  EXPECT_EQ(viewer->DrawCount(), c._SettingMode ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, CaptureViewModeTest, ::testing::ValuesIn(kViewModeCases),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
+TEST_F(CaptureServicesTest, WithoutA3DViewerTheViewModeStaysAndANullCaptureFails) {
+  Object("Root/Set.1/Capture.1")->SetValue("ViewMode", 3);
+  EXPECT_EQ(_pServices->ApplyViewMode(KRVIMBXCapture_var(Var("Root/Set.1/Capture.1")), 0), E_FAIL);
+  EXPECT_EQ(_pServices->ApplyViewMode(nullptr, 0), E_FAIL);
+  EXPECT_TRUE(Journal({"WriteViewModeToSettings"}).empty());
+}
+
+struct ActiveViewCase {
+  const char* _Name;
+  const char* _Active;  // the set's active view before; null for none
+  const char* _CaptureView;
+  bool _LightView;  // the capture's view is a light view
+  int _Setting;     // "CaptureCurrentAndUnsetAtViewActivationSetting"; -1: not written
+  HRESULT _Result;
+  std::vector<std::string> _Journal;  // activation, refreshes, current capture
+  const char* _Flags;                 // option, changed, previous unset, capture view unset
+  size_t _Diagnostics;
+};
+
+void PrintTo(const ActiveViewCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class CaptureActiveViewTest : public CaptureServicesTest,
+                              public ::testing::WithParamInterface<ActiveViewCase> {};
+
+const ActiveViewCase kActiveViewCases[] = {
+    {._Name = "NoneActive",
+     ._Active = nullptr,
+     ._CaptureView = "View.1",
+     ._LightView = false,
+     ._Setting = 1,
+     ._Result = S_OK,
+     ._Journal = {"ActivateView Set.1 View.1,false", "Update View.1 false",
+                  "CaptureStep SetCurrentCapture Capture.1"},
+     ._Flags = "0100",
+     ._Diagnostics = 0},
+    {._Name = "AlreadyActive",
+     ._Active = "View.1",
+     ._CaptureView = "View.1",
+     ._LightView = false,
+     ._Setting = 1,
+     ._Result = S_FALSE,
+     ._Journal = {"CaptureStep SetCurrentCapture Capture.1"},
+     ._Flags = "0000",
+     ._Diagnostics = 0},
+    {._Name = "AnotherActive",
+     ._Active = "View.2",
+     ._CaptureView = "View.1",
+     ._LightView = false,
+     ._Setting = 0,
+     ._Result = S_OK,
+     ._Journal = {"ActivateView Set.1 View.1,false", "Refresh View.2", "Update View.2 false",
+                  "Refresh View.1", "Update View.1 false"},
+     ._Flags = "0110",
+     ._Diagnostics = 0},
+    {._Name = "AnotherActiveForALightView",
+     ._Active = "View.2",
+     ._CaptureView = "View.1",
+     ._LightView = true,
+     ._Setting = -1,
+     ._Result = S_OK,
+     ._Journal = {"ActivateView Set.1 View.1,false", "Update View.2 false", "Update View.1 false",
+                  "CaptureStep SetCurrentCapture Capture.1"},
+     ._Flags = "0110",
+     ._Diagnostics = 1},
+};
+
+TEST_P(CaptureActiveViewTest, TheCapturesViewBecomesTheActiveViewOfItsSet) {
+  const ActiveViewCase& c = GetParam();
+  KRVStandInScene& s = Scene();
+  if (c._LightView) {
+    s.AddObject("Root/Set.1", "Light", "KRVTPSLightView",
+                {"KRVIMBXView", "KRVITPSVisuUpdate", "KRVIBuildPath"});
+    Object("Root/Set.1/Light")->SetRelated(KRVStandInRole::Set, Var("Root/Set.1"));
+  }
+  const std::string view = std::string("Root/Set.1/") + (c._LightView ? "Light" : c._CaptureView);
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, Var(view));
+  if (c._Active)
+    Object("Root/Set.1")
+        ->SetRelated(KRVStandInRole::ActiveView, Var(std::string("Root/Set.1/") + c._Active));
+  Object("Root/Set.1/View.2")->SetValue("State", 0);  // never set up
+  if (c._Setting >= 0)
+    KRVSettingRepository::Create("KRVTPSEditor")
+        .WriteSetting("CaptureCurrentAndUnsetAtViewActivationSetting", c._Setting);
+  KRVJournal::Clear();
+
+  EXPECT_EQ(_pServices->ManageActiveView(KRVIMBXCapture_var(Var("Root/Set.1/Capture.1"))),
+            c._Result);
+  Strings expected = c._Journal;
+  if (c._LightView)
+    for (std::string& line : expected)
+      if (auto at = line.find("View.1"); at != std::string::npos) line.replace(at, 6, "Light");
+  EXPECT_EQ(Journal({"ActivateView", "Refresh", "Update", "CaptureStep"}), expected);
+  EXPECT_EQ(_pServices->ViewFlags(), c._Flags);
+  EXPECT_EQ(Diagnostics(), c._Diagnostics);  // a setting that cannot be read
+}
+
+INSTANTIATE_TEST_SUITE_P(Captures, CaptureActiveViewTest, ::testing::ValuesIn(kActiveViewCases),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
+TEST_F(CaptureServicesTest, AnActiveViewIsManagedOnlyWhenTheCaptureRecordsOne) {
+  KRVIMBXCapture_var capture(Var("Root/Set.1/Capture.1"));
+  KRVStandInEditorUISettingCtrl::SetOption(true);
+  EXPECT_EQ(_pServices->ManageActiveView(capture), S_OK);
+  EXPECT_EQ(_pServices->ViewFlags(), "1000");
+  EXPECT_TRUE(Journal({"ActivateView", "CaptureStep"}).empty());
+  // A view that reaches no set: E_FAIL, and its own state is still read.
+  Scene().AddObject("Root", "Stray", "KRVTPSView", {"KRVIMBXView"});
+  Object("Root/Stray")->SetValue("State", 0);
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, Var("Root/Stray"));
+  EXPECT_EQ(_pServices->ManageActiveView(capture), E_FAIL);
+  EXPECT_EQ(_pServices->ViewFlags(), "1001");
+  EXPECT_EQ(_pServices->ManageActiveView(nullptr), E_FAIL);
+}
+
+TEST_F(CaptureServicesTest, TheViewsOfTheCapturesSetAreRefreshed) {
+  KRVIMBXCapture_var capture(Var("Root/Set.1/Capture.1"));
+  EXPECT_EQ(_pServices->UpdateVisuOfRelatedViews(capture), S_OK);
+  EXPECT_EQ(Journal({"Refresh"}), (Strings{"Refresh View.1", "Refresh View.2"}));
+  Scene().AddSet("Root", "Empty");
+  Scene().AddCapture("Root/Empty", "Lone");
+  EXPECT_EQ(_pServices->UpdateVisuOfRelatedViews(KRVIMBXCapture_var(Var("Root/Empty/Lone"))),
+            E_FAIL);
+  EXPECT_EQ(_pServices->UpdateVisuOfRelatedViews(nullptr), E_FAIL);
 }
 
 }  // namespace

@@ -24,13 +24,14 @@ class KRVTestCaptureServices final : public KRVTPSCaptureServicesAdapt {
   std::string _ContextPath;
 
   bool LightMode() const { return _lightMode; }
+  // The view-activation outcome flags, in their order of declaration.
+  std::string ViewFlags() const {
+    return std::to_string(_optionOfSettingCtrl) + std::to_string(_activeViewChanged) +
+           std::to_string(_previousViewUnset) + std::to_string(_captureViewUnset);
+  }
 
   // KRVITPSCaptureServices
   HRESULT UpdateAfterUndo() override { return Step("UpdateAfterUndo"); }
-  HRESULT ApplyCaptureViewpoint(KRVPathElement*, KRVFrmWindow* window,
-                                unsigned char reframe) override {
-    return Step("ApplyCaptureViewpoint", std::to_string(reframe));
-  }
   HRESULT ApplyCaptureViewMode(KRVIMBXCapture* capture, unsigned char store) override {
     return Step("ApplyCaptureViewMode", Name(capture) + "," + std::to_string(store));
   }
@@ -50,9 +51,6 @@ class KRVTestCaptureServices final : public KRVTPSCaptureServicesAdapt {
                                       KRVBaseUnknown_var&, CaptureStatus&) override {
     return Step("GetCaptureContextOccurrence");
   }
-  HRESULT ManageActiveView(KRVIMBXCapture* capture) override {
-    return Step("ManageActiveView", Name(capture));
-  }
   HRESULT HidePartInstancesAndBodies(KRVPathElement*, CaptureStatus&) override {
     return Step("HidePartInstancesAndBodies");
   }
@@ -66,16 +64,8 @@ class KRVTestCaptureServices final : public KRVTPSCaptureServicesAdapt {
 
  protected:
   // KRVTPSCaptureServicesAdapt
-  HRESULT ApplyCaptureViewpoint(KRVPathElement*, KRVFrmWindow* window, KRV3DViewpoint&,
-                                unsigned char reframe) override {
-    return Step("ApplyCaptureViewpoint",
-                (window ? window->GetName() : "-") + "," + std::to_string(reframe));
-  }
   HRESULT ManageClippingPlane(KRVPathElement*, KRVFrmWindow* window) override {
     return Step("ManageClippingPlane", window ? window->GetName() : "-");
-  }
-  HRESULT UpdateVisuOfRelatedViews(KRVIMBXCapture* capture) override {
-    return Step("UpdateVisuOfRelatedViews", Name(capture));
   }
 
  private:

@@ -2,23 +2,30 @@
 
 #include "KRV3DViewer.h"
 #include "KRVApplicationFrame.h"
+#include "KRVComCmp.h"
 #include "KRVComponentBase.h"
+#include "KRVComponentRegistry.h"
 #include "KRVDfcMetaClass.h"
+#include "KRVDfuActivateAndDisplayToolbox.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
+#include "KRVDfuPathElementToolbox.h"
 #include "KRVDlgNotify.h"
 #include "KRVEnvironment.h"
+#include "KRVFrm3DCamera.h"
 #include "KRVFrmLayout.h"
 #include "KRVIBuildPath.h"
 #include "KRVIDMUController.h"
 #include "KRVIDfuAnnotationSketch.h"
 #include "KRVILinkableObject.h"
+#include "KRVIMBXCaptureCamera.h"
 #include "KRVIMBXClashManagement.h"
 #include "KRVIMBXPLMServices.h"
 #include "KRVIMBXServices.h"
 #include "KRVIMBXSet.h"
 #include "KRVIMBXView.h"
 #include "KRVIPLMNavRepOccurrence.h"
+#include "KRVITPSEditorUIMBXInfraSettingAtt.h"
 #include "KRVITPSVisuUpdate.h"
 #include "KRVMsgCatalog.h"
 #include "KRVPLMOccurrenceWrapper.h"
@@ -27,11 +34,30 @@
 #include "KRVTPSCaptureComponentStatus.h"
 #include "KRVTPSCheckProject.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kRequestBuckets = 50;
 constexpr unsigned int kCapturePopupStyle = 0x4004000;
 constexpr const char* kStatusCatalog = "KRVTPSCaptureServices";
+constexpr unsigned int kAllViewModes = 0xFFFF;
+constexpr const char* k2DWindow = "KRV2DLWindow";
+
+// A direction of unit length: kept as it is when its squared length is exactly 1, (1, 0, 0)
+// when it is zero.
+KRVMathVector Normalised(const KRVMathVector& v) {
+  const double squared = v._X * v._X + v._Y * v._Y + v._Z * v._Z;
+  if (squared == 1.0) return v;
+  if (squared == 0.0) return {1.0, 0.0, 0.0};
+  const double length = std::sqrt(squared);
+  return {v._X / length, v._Y / length, v._Z / length};
+}
+
+// A value as the viewpoint keeps it: in single precision.
+KRV3DViewpoint::Vector Single(double x, double y, double z) {
+  return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+}
 
 // Whether show and no-show go to the features at once instead of being queued.
 unsigned char ImmediateShowNoShow() {
@@ -187,6 +213,204 @@ HRESULT KRVTPSCaptureServicesAdapt::DisplayCapture(KRVPathElement* capturePath, 
 
   if (KRVITPSVisuUpdate_var visu{capture}) visu->Update(false);
   return S_OK;
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::ApplyCaptureViewpoint(KRVPathElement* capturePath,
+                                                          KRVFrmWindow* window,
+                                                          unsigned char reframe) {
+  KRV3DViewpoint viewpoint;
+  return ApplyCaptureViewpoint(capturePath, window, viewpoint, reframe);
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::ApplyCaptureViewpoint(KRVPathElement* capturePath,
+                                                          KRVFrmWindow* window,
+                                                          KRV3DViewpoint& viewpoint,
+                                                          unsigned char reframe) {
+  if (!KRVDfuCheckPointer(capturePath)) return E_UNEXPECTED;
+  if (!window || window->IsAKindOf(k2DWindow)) return S_OK;
+  KRVIMBXCapture_var capture(capturePath->GetLeaf());
+  if (!KRVDfuCheckHandler(capture)) return E_UNEXPECTED;
+  KRVBaseUnknown_var stored;
+  if (FAILED(capture->GetCamera(stored.GetAddress()))) stored = nullptr;
+
+  if (!stored) {
+    // No camera: the display area of the capture's active view, unless the host says not to.
+    if (KRVGetEnv("KRV_VCUI_LA")) return S_FALSE;
+    int recorded = 0;
+    if (FAILED(capture->HasActiveView(recorded)) || !recorded) return S_FALSE;
+    KRVBaseUnknown_var view;
+    if (FAILED(capture->GetActiveView(view.GetAddress())) || !view) return S_FALSE;
+    // The path down to the capture's set, which the view's own path is made to run through.
+    std::vector<KRVBaseUnknown_var> elements = capturePath->Elements();
+    std::erase_if(elements, [&capture](const KRVBaseUnknown_var& element) {
+      return KRVComCmp(element.get(), capture.get());
+    });
+    auto clone = KRVPathElement_var::Adopt(new KRVPathElement(std::move(elements)));
+    KRVPathElement_var setPath = KRVPathElement_var::Adopt(clone->GetSubPath("KRVIMBXSet"));
+    if (!KRVDfuCheckHandler(setPath) || !KRVDfuCheckBool(setPath->GetSize() > 0))
+      return E_UNEXPECTED;
+    KRVPathElement* rawViewPath = nullptr;
+    KRVDfuPathElementToolbox::ExtractPathElementByPass(view.get(), setPath.get(), &rawViewPath);
+    KRVPathElement_var viewPath = KRVPathElement_var::Adopt(rawViewPath);
+    if (reframe)
+      KRVDfuActivateAndDisplayToolbox::ReframeOnDisplayArea(viewPath.get(), window, viewpoint);
+    else
+      KRVDfuActivateAndDisplayToolbox::SetViewerCameraFromView(viewPath.get(), window, viewpoint);
+    return S_OK;
+  }
+
+  // The capture's camera, from the space of its part into the context of the path.
+  KRVMathTransformation toContext;
+  KRVDfuPathElementToolbox::GetMechPartToContextTransfo(capturePath, toContext);
+  KRVI3DCamera_var source(stored);
+  if (!KRVDfuCheckHandler(source)) return E_UNEXPECTED;
+  auto copy = KRVFrm3DCamera_var::Adopt(new (std::nothrow) KRVFrm3DCamera("UndefCam"));
+  if (!KRVDfuCheckPointer(copy.get())) return E_UNEXPECTED;
+  copy->CopyFrom(*source);
+  KRVI3DCamera_var camera(copy.get());
+  if (!KRVDfuCheckHandler(camera)) return E_UNEXPECTED;
+  KRVVizViewer* viewer = window->GetViewer();
+  if (!KRVDfuCheckPointer(viewer)) return E_UNEXPECTED;
+
+  KRVIMBXCaptureCamera_var services;
+  KRVMBXInstantiateComponentBase(KRVMBXCaptureCameraComponent, services.GetAddress());
+  if (!KRVDfuCheckHandler(services)) return E_UNEXPECTED;
+  KRVMathPoint origin, target;
+  KRVMathVector sight, up;
+  services->Init(camera.get(), capturePath);
+  services->GetOrigin(origin);
+  services->GetSight(sight);
+  services->GetUp(up);
+  services->GetTarget(target);
+  services = nullptr;
+  origin = toContext * origin;
+  sight = Normalised(toContext * sight);
+  up = Normalised(toContext * up);
+  target = toContext * target;
+  copy->SetOrigin(origin);
+  copy->SetDirection(sight);
+  copy->SetZenith(up);
+  copy->SetTarget(target);
+
+  ApplyCameraToViewer(viewer, camera.get());
+  viewpoint.SetOrigin({origin.GetX(), origin.GetY(), origin.GetZ()});
+  viewpoint.SetSightDirection(Single(sight._X, sight._Y, sight._Z));
+  viewpoint.SetUpDirection(Single(up._X, up._Y, up._Z));
+  viewpoint.SetTarget(Single(target.GetX(), target.GetY(), target.GetZ()));
+  viewpoint.SetZoom(static_cast<float>(copy->GetZoom()));
+  viewpoint.SetViewAngle(static_cast<float>(copy->GetViewAngle()));
+  return S_OK;
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::ApplyViewMode(KRVIMBXCapture* capture, unsigned char store) {
+  if (!capture) return E_FAIL;
+  bool recorded = false;
+  if (FAILED(capture->HasViewMode(recorded)) || !recorded) {
+    capture->SetViewMode(0);
+    return E_FAIL;
+  }
+  KRV3DViewer* viewer = IsWindow3DViewer();
+  if (!viewer) return E_FAIL;
+  if (store) {
+    if (!KRVGetEnv("KRV_MBX_R181_VIEW_MODE")) return E_FAIL;
+    capture->SetViewMode(static_cast<int>(viewer->GetSupport().GetViewMode()));
+    return S_OK;
+  }
+  int mode = 0;
+  if (FAILED(capture->GetViewMode(mode)) || mode == 0) return E_FAIL;
+  viewer->SetViewMode(kAllViewModes, 0);
+  viewer->SetViewMode(static_cast<unsigned int>(mode), 1);
+  viewer->Draw();
+  WriteViewModeToSettings(static_cast<unsigned int>(mode));
+  return S_OK;
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::ManageActiveView(KRVIMBXCapture* capture) {
+  if (!capture) return E_FAIL;
+  _optionOfSettingCtrl = false;
+  _activeViewChanged = false;
+  _captureViewUnset = false;
+  KRVITPSEditorUIMBXInfraSettingAtt_var settingCtrl;
+  KRVInstantiateComponent("KRVTPSEditorUIMBXInfraSettingCtrl", settingCtrl.GetAddress());
+  if (settingCtrl) {
+    bool option = false;
+    if (SUCCEEDED(settingCtrl->GetOption(option)) && option) _optionOfSettingCtrl = true;
+    settingCtrl = nullptr;
+  }
+
+  int recorded = 0;
+  if (FAILED(capture->HasActiveView(recorded))) return E_FAIL;
+  if (recorded != 1) return S_OK;
+  KRVBaseUnknown_var view;
+  if (FAILED(capture->GetActiveView(view.GetAddress())) || !view) return E_FAIL;
+  KRVIMBXView_var mbxView(view);
+
+  HRESULT result = E_FAIL;
+  KRVBaseUnknown_var owner;
+  if (mbxView && FAILED(mbxView->GetOwner(owner.GetAddress()))) owner = nullptr;
+  if (KRVIMBXSet_var set{owner}) {
+    KRVBaseUnknown_var previous;
+    // A query that succeeds without a view has no active view either.
+    if (FAILED(set->GetActiveView(previous.GetAddress()))) previous = nullptr;
+    KRVITPSVisuUpdate_var viewVisu(view);
+    if (!previous) {
+      _activeViewChanged = true;
+      set->ActivateView(view.get(), false);
+      if (viewVisu) viewVisu->Update(false);
+      result = viewVisu ? S_OK : E_FAIL;
+    } else {
+      if (KRVComCmp(previous.get(), view.get())) {
+        result = S_FALSE;
+      } else {
+        _activeViewChanged = true;
+        set->ActivateView(view.get(), false);
+        // A light view keeps its visualization; only its display is refreshed.
+        const bool lightView = view->IsAKindOf("KRVTPSLightView");
+        for (const KRVBaseUnknown_var& changed : {previous, view}) {
+          KRVITPSVisuUpdate_var visu(changed);
+          if (!visu) continue;
+          if (!lightView) visu->Refresh();
+          visu->Update(false);
+        }
+        result = viewVisu ? S_OK : E_FAIL;
+      }
+      int previousState = 1;
+      if (KRVIMBXView_var previousView{previous};
+          previousView && SUCCEEDED(previousView->GetState(previousState)) && previousState == 0)
+        _previousViewUnset = true;
+    }
+  }
+
+  int state = 1;
+  if (mbxView && SUCCEEDED(mbxView->GetState(state)) && state == 0) _captureViewUnset = true;
+
+  int setCurrent = 1;
+  const KRVSettingRepository* editorSettings = KRVSettingRepository::GetRepository("KRVTPSEditor");
+  if (!KRVDfuCheckPointer(editorSettings) ||
+      !KRVDfuCheckBool(editorSettings->ReadSetting("CaptureCurrentAndUnsetAtViewActivationSetting",
+                                                   setCurrent) == 1))
+    setCurrent = 1;
+  if (setCurrent == 1) SetCurrentCapture(capture);
+  return result;
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::UpdateVisuOfRelatedViews(KRVIMBXCapture* capture) {
+  if (!capture) return E_FAIL;
+  KRVITPSSet_var set;
+  if (FAILED(capture->GetSet(set.GetAddress())) || !set) return E_FAIL;
+  KRVIMBXSet_var mbxSet(set);
+  if (!mbxSet) return E_FAIL;
+  KRVITPSList* raw = nullptr;
+  if (FAILED(mbxSet->GetViews(&raw))) raw = nullptr;
+  KRVITPSList_var views = KRVITPSList_var::Adopt(raw);
+  bool updated = false;
+  ForEachItem(views.get(), [&updated](const KRVBaseUnknown_var& view) {
+    if (KRVITPSVisuUpdate_var visu{view}) {
+      visu->Refresh();
+      updated = true;
+    }
+  });
+  return updated ? S_OK : E_FAIL;
 }
 
 HRESULT KRVTPSCaptureServicesAdapt::GetBodyInSetList(KRVITPSSet*, KRVIUnknownList**) {
