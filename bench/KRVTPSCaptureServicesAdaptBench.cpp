@@ -18,8 +18,8 @@
 
 namespace {
 
-// Capture services with no clipping or product-context steps: the display is the
-// filter and its commit.
+// Capture services with no product-context step; displayed without a window, the display is
+// the filter and its commit.
 class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
  public:
   static KRVVar<BenchCaptureServices> Create() {
@@ -41,9 +41,6 @@ class BenchCaptureServices final : public KRVTPSCaptureServicesAdapt {
                                     KRVBaseUnknown_var&) override {
     return S_OK;
   }
-
- protected:
-  HRESULT ManageClippingPlane(KRVPathElement*, KRVFrmWindow*) override { return S_OK; }
 
  private:
   BenchCaptureServices() = default;

@@ -15,8 +15,8 @@ class KRVSysSimpleHashTable;
 // really changes.
 //
 // Abstract: an implementation derives from it and supplies what depends on the kind of capture
-// (view mode, product context, current capture, favorite context, mirror, and the clipping
-// step). It is handed out as KRVITPSCaptureServices.
+// (view mode, product context, current capture, favorite context, mirror). It is handed out as
+// KRVITPSCaptureServices.
 class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -78,6 +78,9 @@ class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
   // Applies the capture's view mode to the current 3D viewer (`store` 0), or records the
   // viewer's in the capture (`store` 1); a capture that records none gets 0.
   HRESULT ApplyViewMode(KRVIMBXCapture* capture, unsigned char store);
+  // Sections the window with the capture's clipping, in place of what the window had: nothing
+  // without a window, in a 2D window or when the capture's set is not on the path.
+  HRESULT ManageClippingPlane(KRVPathElement* capturePath, KRVFrmWindow* window);
   // Refreshes every view of the capture's set; E_FAIL when none was.
   HRESULT UpdateVisuOfRelatedViews(KRVIMBXCapture* capture);
 
@@ -95,9 +98,6 @@ class KRV_DFC_API KRVTPSCaptureServicesAdapt : public KRVITPSCaptureServices {
  protected:
   KRVTPSCaptureServicesAdapt();
   ~KRVTPSCaptureServicesAdapt() override;
-
-  // The clipping step of a display.
-  virtual HRESULT ManageClippingPlane(KRVPathElement* capturePath, KRVFrmWindow* window) = 0;
 
   KRVBaseUnknown* _piMBXServices = nullptr;   // MBX component 40, for implementations
   KRVBaseUnknown* _piMBXServices2 = nullptr;  // MBX component 23, for implementations

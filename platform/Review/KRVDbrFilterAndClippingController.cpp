@@ -18,6 +18,21 @@ HRESULT KRVDbrFilterAndClippingController::RemoveFilterAndClipping(KRVFrmWindow*
   return S_OK;
 }
 
+HRESULT KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
+    KRVBaseUnknown* filter, KRVIDriClipping* clipping, KRVFrmWindow* window,
+    const KRVDbrWidgetManagerInfoFilterAndCutting& info) {
+  if (!window) return E_INVALIDARG;
+  auto name = [](const KRVBaseUnknown* object) -> std::string {
+    return object ? object->IsA() : "-";
+  };
+  KRVJournal::Record("ApplyFilterAndClipping", window->GetName(),
+                     name(filter) + "," + name(clipping) + "," + name(info.GetSource()) + "," +
+                         (info.IsCutting() ? "1" : "0"));
+  if (filter) window->SetAppliedFilter(filter);
+  if (clipping) window->SetAppliedClipping(clipping);
+  return S_OK;
+}
+
 int KRVDbrFilterAndClippingController::RemovalsOf(const std::string& windowName) {
   auto it = Record().find(windowName);
   return it == Record().end() ? 0 : it->second;

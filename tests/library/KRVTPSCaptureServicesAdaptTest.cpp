@@ -12,10 +12,12 @@
 #include "KRVFrm3DCamera.h"
 #include "KRVFrmLayout.h"
 #include "KRVIDfuAnnotationSketch.h"
+#include "KRVIDriClippingFactory.h"
 #include "KRVMsgCatalog.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInEditorUISettingCtrl.h"
+#include "KRVStandInFacet.h"
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInViewGeometry.h"
@@ -49,6 +51,31 @@ class TestSketch final : public KRVIDfuAnnotationSketch {
   std::string _Name;
   unsigned char _Shown = 1;
 };
+
+// A clipping made for the capture it stands for.
+class TestClipping final : public KRVIDriClipping {
+ public:
+  static const KRVMetaObject& MetaObject() {
+    static const KRVMetaObject meta =
+        KRVMetaObject::Class("TestClipping", KRVBaseUnknown::MetaObject(), "Test");
+    return meta;
+  }
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+};
+
+// A capture's clipping factory, for the review module's own that the library supplies
+// elsewhere: journals what it was asked ("CreateClipping", capture, withSection).
+class TestClippingFactory final : public KRVStandInFacetOf<KRVIDriClippingFactory> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+  HRESULT CreateClipping(KRVPathElement* context, unsigned char withSection,
+                         KRVIDriClipping** clipping) override {
+    Journal("CreateClipping", std::to_string(withSection));
+    *clipping = context ? new TestClipping : nullptr;  // the caller's reference
+    return S_OK;
+  }
+};
+const KRVStandInFacetRegistration<TestClippingFactory> g_ClippingFactory;
 
 // A set holding annotations A, B and C, a geometry, two views and a sub-capture; the capture
 // Capture.1 shows A, View.1 and Sub. A and C start hidden.
@@ -95,7 +122,7 @@ class CaptureServicesTest : public KRVDisplaySceneTest {
   // activation, the views' and the capture's refreshes (not the set's, from enabling it).
   static Strings Steps() {
     Strings steps = Journal({"CaptureStep", "ApplyCameraToViewer", "ActivateView",
-                             "RefreshTrackHistory", "Update", "Refresh"});
+                             "ApplyFilterAndClipping", "RefreshTrackHistory", "Update", "Refresh"});
     std::erase(steps, "Update Set.1 true");
     return steps;
   }
@@ -139,24 +166,24 @@ TEST_F(CaptureServicesTest, TheStepsRunInOrderAndWithoutAWindowNoCameraOrMirrorI
   settings.WriteSetting("CaptureCurrentAndUnsetAtViewActivationSetting", 1);
   GiveCamera("Root/Set.1/Capture.1", {0, 0, 50}, {0, 0, -1});
   Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, Var("Root/Set.1/View.1"));
+  Object("Root/Set.1/Capture.1")->AddFacet("KRVIDriClippingFactory");
   EXPECT_EQ(Display("Root/Set.1/Capture.1", MakeWindow()), S_OK);
-  EXPECT_EQ(Steps(),
-            (Strings{"CaptureStep ApplyCaptureProductContext", "ApplyCameraToViewer Viewer.1",
-                     "ActivateView Set.1 View.1,false", "Update View.1 false",
-                     "CaptureStep SetCurrentCapture Capture.1",
-                     "CaptureStep MirrorAnnotationSet Capture.1",
-                     "CaptureStep ApplyCaptureViewMode Capture.1,0",
-                     "CaptureStep ManageClippingPlane Window.1", "Refresh View.1", "Refresh View.2",
-                     "RefreshTrackHistory MBX 0 Capture.1", "Update Capture.1 false"}));
+  EXPECT_EQ(Steps(), (Strings{"CaptureStep ApplyCaptureProductContext",
+                              "ApplyCameraToViewer Viewer.1", "ActivateView Set.1 View.1,false",
+                              "Update View.1 false", "CaptureStep SetCurrentCapture Capture.1",
+                              "CaptureStep MirrorAnnotationSet Capture.1",
+                              "CaptureStep ApplyCaptureViewMode Capture.1,0",
+                              "ApplyFilterAndClipping Window.1 -,TestClipping,KRVTPSCapture,1",
+                              "Refresh View.1", "Refresh View.2",
+                              "RefreshTrackHistory MBX 0 Capture.1", "Update Capture.1 false"}));
   // Without a window: no camera, no mirror; the view is already active now.
   KRVJournal::Clear();
   settings.WriteSetting("DisplayTrackHistoryTreeSetting", 0);
   EXPECT_EQ(Display("Root/Set.1/Capture.1", nullptr), S_OK);
-  EXPECT_EQ(
-      Steps(),
-      (Strings{"CaptureStep ApplyCaptureProductContext", "CaptureStep SetCurrentCapture Capture.1",
-               "CaptureStep ApplyCaptureViewMode Capture.1,0", "CaptureStep ManageClippingPlane -",
-               "Refresh View.1", "Refresh View.2", "Update Capture.1 false"}));
+  EXPECT_EQ(Steps(), (Strings{"CaptureStep ApplyCaptureProductContext",
+                              "CaptureStep SetCurrentCapture Capture.1",
+                              "CaptureStep ApplyCaptureViewMode Capture.1,0", "Refresh View.1",
+                              "Refresh View.2", "Update Capture.1 false"}));
   EXPECT_EQ(Diagnostics(), 0u);
 }
 
@@ -641,6 +668,35 @@ TEST_F(CaptureServicesTest, TheViewsOfTheCapturesSetAreRefreshed) {
   EXPECT_EQ(_pServices->UpdateVisuOfRelatedViews(KRVIMBXCapture_var(Var("Root/Empty/Lone"))),
             E_FAIL);
   EXPECT_EQ(_pServices->UpdateVisuOfRelatedViews(nullptr), E_FAIL);
+}
+
+TEST_F(CaptureServicesTest, TheCapturesClippingReplacesTheWindowsWhenItsSetIsOnThePath) {
+  KRVStandInObject* capture = Object("Root/Set.1/Capture.1");
+  const KRVPathElement_var path = Scene().MakePath("Root/Set.1/Capture.1");
+  KRVFrmWindow* window = MakeWindow();
+  // Without the review module's factory: nothing to apply.
+  EXPECT_EQ(_pServices->ManageClippingPlane(path, window), E_FAIL);
+  EXPECT_EQ(Diagnostics(), 1u);
+  capture->AddFacet("KRVIDriClippingFactory");
+  EXPECT_EQ(_pServices->ManageClippingPlane(path, window), S_OK);
+  EXPECT_EQ(Journal({"CreateClipping", "RemoveFilterAndClipping", "ApplyFilterAndClipping"}),
+            (Strings{"CreateClipping Capture.1 1", "RemoveFilterAndClipping Window.1 0",
+                     "ApplyFilterAndClipping Window.1 -,TestClipping,KRVTPSCapture,1"}));
+  ASSERT_NE(window->GetAppliedClipping(), nullptr);
+  EXPECT_STREQ(window->GetAppliedClipping()->IsA(), "TestClipping");
+
+  // A path that does not run through the capture's set, no window, a 2D window, no path.
+  KRVJournal::Clear();
+  auto elsewhere = KRVPathElement_var::Adopt(new KRVPathElement({Var("Root/Set.1/Capture.1")}));
+  EXPECT_EQ(_pServices->ManageClippingPlane(elsewhere, window), E_INVALIDARG);
+  EXPECT_EQ(_pServices->ManageClippingPlane(path, nullptr), E_INVALIDARG);
+  auto viewer = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.2D"));
+  auto sheet = KRVVar<KRV2DLWindow>::Adopt(new KRV2DLWindow("Sheet", viewer, nullptr));
+  EXPECT_EQ(_pServices->ManageClippingPlane(path, sheet.get()), E_INVALIDARG);
+  EXPECT_EQ(_pServices->ManageClippingPlane(nullptr, window), E_INVALIDARG);
+  EXPECT_TRUE(
+      Journal({"CreateClipping", "RemoveFilterAndClipping", "ApplyFilterAndClipping"}).empty());
+  EXPECT_STREQ(window->GetAppliedClipping()->IsA(), "TestClipping");  // kept
 }
 
 }  // namespace

@@ -62,12 +62,6 @@ class KRVTestCaptureServices final : public KRVTPSCaptureServicesAdapt {
     return Step("GetCaptureFavoriteContext");
   }
 
- protected:
-  // KRVTPSCaptureServicesAdapt
-  HRESULT ManageClippingPlane(KRVPathElement*, KRVFrmWindow* window) override {
-    return Step("ManageClippingPlane", window ? window->GetName() : "-");
-  }
-
  private:
   KRVTestCaptureServices() = default;
   ~KRVTestCaptureServices() override = default;

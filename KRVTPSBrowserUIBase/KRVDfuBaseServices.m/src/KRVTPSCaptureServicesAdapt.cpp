@@ -5,6 +5,7 @@
 #include "KRVComCmp.h"
 #include "KRVComponentBase.h"
 #include "KRVComponentRegistry.h"
+#include "KRVDbrFilterAndClippingController.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuActivateAndDisplayToolbox.h"
 #include "KRVDfuAssert.h"
@@ -17,6 +18,7 @@
 #include "KRVIBuildPath.h"
 #include "KRVIDMUController.h"
 #include "KRVIDfuAnnotationSketch.h"
+#include "KRVIDriClippingFactory.h"
 #include "KRVILinkableObject.h"
 #include "KRVIMBXCaptureCamera.h"
 #include "KRVIMBXClashManagement.h"
@@ -34,6 +36,7 @@
 #include "KRVTPSCaptureComponentStatus.h"
 #include "KRVTPSCheckProject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -392,6 +395,33 @@ HRESULT KRVTPSCaptureServicesAdapt::ManageActiveView(KRVIMBXCapture* capture) {
     setCurrent = 1;
   if (setCurrent == 1) SetCurrentCapture(capture);
   return result;
+}
+
+HRESULT KRVTPSCaptureServicesAdapt::ManageClippingPlane(KRVPathElement* iCapturePath,
+                                                        KRVFrmWindow* window) {
+  if (!KRVDfuCheckPointer(iCapturePath)) return E_INVALIDARG;
+  if (!window || window->IsAKindOf(k2DWindow)) return E_INVALIDARG;
+  KRVIMBXCapture_var qiCapture(iCapturePath->GetLeaf());
+  if (!KRVDfuCheckPointer(qiCapture.get())) return E_INVALIDARG;
+  KRVITPSSet_var srMBXSet;
+  if (FAILED(qiCapture->GetSet(srMBXSet.GetAddress()))) srMBXSet = nullptr;
+  if (!KRVDfuCheckPointer(srMBXSet.get())) return E_FAIL;
+  // The capture's set must be on the displayed path.
+  const std::vector<KRVBaseUnknown_var>& elements = iCapturePath->Elements();
+  const bool val = std::any_of(elements.begin(), elements.end(), [&](const KRVBaseUnknown_var& e) {
+    return KRVComCmp(e.get(), srMBXSet.get());
+  });
+  if (!KRVDfuCheckBool(val)) return E_INVALIDARG;
+  KRVIDriClippingFactory_var qiClippingFact(qiCapture);
+  if (!KRVDfuCheckPointer(qiClippingFact.get())) return E_FAIL;
+
+  KRVIDriClipping* rawClipping = nullptr;
+  qiClippingFact->CreateClipping(iCapturePath, 1, &rawClipping);
+  KRVIDriClipping_var clipping = KRVIDriClipping_var::Adopt(rawClipping);
+  KRVDbrFilterAndClippingController::RemoveFilterAndClipping(window, 0);
+  const KRVDbrWidgetManagerInfoFilterAndCutting info(qiCapture.get(), true);
+  return KRVDbrFilterAndClippingController::ApplyFilterAndClipping(nullptr, clipping.get(), window,
+                                                                   info);
 }
 
 HRESULT KRVTPSCaptureServicesAdapt::UpdateVisuOfRelatedViews(KRVIMBXCapture* capture) {
