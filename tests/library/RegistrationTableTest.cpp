@@ -21,6 +21,7 @@
 #include "KRVTPSBarViewController.h"
 #include "KRVTPSBarViewModel.h"
 #include "KRVTPSBrowserUIBase.h"
+#include "KRVTPSClippingPlaneServices.h"
 #include "KRVTie.h"
 
 // What the library registers with the host. Each library table lists every entry registered
@@ -160,6 +161,13 @@ KRVBaseUnknown* Make() {
   return new T;
 }
 
+// The clipping-plane services, created by name as the host does.
+KRVBaseUnknown* MakeClippingPlaneServices() {
+  KRVComponentCreator creator =
+      KRVComponentRegistry::Find(KRVTPSClippingPlaneServices::ComponentName);
+  return creator ? creator() : nullptr;
+}
+
 KRVBaseUnknown* MakeCommentItem() {
   return new KRV3DMTooltipItemComment("Title", "Comment");
 }
@@ -284,6 +292,13 @@ const std::vector<ExtensionEntry> kExtensions = {
      ._Creator = "CreateBOAKRVITPSLightVIDAvailabilityKRVTPSLightVIDAvailability",
      ._MakeInstance = nullptr,
      ._Probe = false},
+    {._Class = "KRVTPSClippingPlaneServices",
+     ._Interface = "KRVITPSClippingPlaneServices",
+     ._ExtendedTypes = {"KRVTPSClippingPlaneServices"},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVITPSClippingPlaneServicesKRVTPSClippingPlaneServices",
+     ._MakeInstance = &MakeClippingPlaneServices,
+     ._Probe = false},
     {._Class = "ProbeItemComment",
      ._Interface = "KRVIProbeItem",
      ._ExtendedTypes = {},
@@ -315,6 +330,10 @@ const std::vector<ExtensionEntry> kExtensions = {
 };
 
 const std::vector<ComponentEntry> kComponents = {
+    {._Name = "KRVTPSClippingPlaneServices",
+     ._Interface = "KRVITPSClippingPlaneServices",
+     ._Class = "KRVTPSClippingPlaneServices",
+     ._Probe = false},
     {._Name = "ProbeServices",
      ._Interface = "KRVIProbeItem",
      ._Class = "ProbeServices",
