@@ -674,9 +674,13 @@ TEST_F(CaptureServicesTest, TheCapturesClippingReplacesTheWindowsWhenItsSetIsOnT
   KRVStandInObject* capture = Object("Root/Set.1/Capture.1");
   const KRVPathElement_var path = Scene().MakePath("Root/Set.1/Capture.1");
   KRVFrmWindow* window = MakeWindow();
-  // Without the review module's factory: nothing to apply.
-  EXPECT_EQ(_pServices->ManageClippingPlane(path, window), E_FAIL);
-  EXPECT_EQ(Diagnostics(), 1u);
+  // The library's own factory for captures: an inactive clipping gives none, and the window's
+  // filter and clipping stay.
+  EXPECT_EQ(_pServices->ManageClippingPlane(path, window), S_OK);
+  EXPECT_EQ(Journal({"ApplyFilterAndClipping"}),
+            (Strings{"ApplyFilterAndClipping Window.1 -,-,KRVTPSCapture,1"}));
+  EXPECT_EQ(window->GetAppliedClipping(), nullptr);
+  KRVJournal::Clear();
   capture->AddFacet("KRVIDriClippingFactory");
   EXPECT_EQ(_pServices->ManageClippingPlane(path, window), S_OK);
   EXPECT_EQ(Journal({"CreateClipping", "RemoveFilterAndClipping", "ApplyFilterAndClipping"}),
@@ -697,6 +701,70 @@ TEST_F(CaptureServicesTest, TheCapturesClippingReplacesTheWindowsWhenItsSetIsOnT
   EXPECT_TRUE(
       Journal({"CreateClipping", "RemoveFilterAndClipping", "ApplyFilterAndClipping"}).empty());
   EXPECT_STREQ(window->GetAppliedClipping()->IsA(), "TestClipping");  // kept
+}
+
+// --- The review module's clipping of a capture: the clipping of its active view
+
+class CaptureClippingFactoryTest : public CaptureServicesTest {
+ protected:
+  void SetUp() override {
+    CaptureServicesTest::SetUp();
+    Object("Root/Set.1/Capture.1")->SetValue("Clipping", 1);
+    Object("Root/Set.1/Capture.1")
+        ->SetRelated(KRVStandInRole::ActiveView, Var("Root/Set.1/View.1"));
+  }
+  // The library's factory of the capture (the capture has no factory facet of its own).
+  HRESULT Create(unsigned char withSection, KRVIDriClipping_var& clipping) {
+    KRVIDriClippingFactory_var factory(Var("Root/Set.1/Capture.1"));
+    EXPECT_TRUE(factory);
+    if (!factory) return E_FAIL;
+    KRVIDriClipping* raw = nullptr;
+    HRESULT hr =
+        factory->CreateClipping(Scene().MakePath("Root/Set.1/Capture.1"), withSection, &raw);
+    clipping = KRVIDriClipping_var::Adopt(raw);
+    return hr;
+  }
+};
+
+TEST_F(CaptureClippingFactoryTest, TheActiveViewsFactoryClipsFoundThroughTheViewMapping) {
+  // The view maps to the owner of its clipping, whose factory makes it.
+  Scene().AddObject("Root", "Owner", "KRVThing", {"KRVIDriClippingFactory"});
+  Object("Root/Set.1/View.1")->SetRelated(KRVStandInRole::MappedView, Var("Root/Owner"));
+  KRVIDriClipping_var clipping;
+  EXPECT_EQ(Create(1, clipping), S_OK);
+  ASSERT_TRUE(clipping);
+  EXPECT_EQ(Journal({"CreateClipping"}), (Strings{"CreateClipping Owner 1"}));
+  // A view that maps to nothing clips itself.
+  KRVJournal::Clear();
+  Object("Root/Set.1/View.1")->SetRelated(KRVStandInRole::MappedView, nullptr);
+  Object("Root/Set.1/View.1")->AddFacet("KRVIDriClippingFactory");
+  EXPECT_EQ(Create(0, clipping), S_OK);
+  EXPECT_EQ(Journal({"CreateClipping"}), (Strings{"CreateClipping View.1 0"}));
+  // An extraction view clips itself without asking the mapping.
+  KRVJournal::Clear();
+  Scene().AddExtractionView("Root/Set.1", "Cut", {});
+  Object("Root/Set.1/Cut")->AddFacet("KRVIDriClippingFactory");
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, Var("Root/Set.1/Cut"));
+  EXPECT_EQ(Create(1, clipping), S_OK);
+  EXPECT_EQ(Journal({"CreateClipping", "InstantiateComponent"}), (Strings{"CreateClipping Cut 1"}));
+}
+
+TEST_F(CaptureClippingFactoryTest, NoClippingWithoutAnActiveClippingOrViewAndNoFactoryIsAnError) {
+  KRVIDriClipping_var clipping;
+  // The view has no factory: reported.
+  EXPECT_EQ(Create(1, clipping), E_UNEXPECTED);
+  EXPECT_EQ(Diagnostics(), 1u);
+  Scene().RemoveComponent(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent);
+  EXPECT_EQ(Create(1, clipping), E_UNEXPECTED);
+  // Inactive clipping with a section asked, or no active view: S_OK and none.
+  Object("Root/Set.1/Capture.1")->SetValue("Clipping", 0);
+  EXPECT_EQ(Create(1, clipping), S_OK);
+  EXPECT_FALSE(clipping);
+  Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, nullptr);
+  EXPECT_EQ(Create(0, clipping), S_OK);
+  EXPECT_FALSE(clipping);
+  KRVIDriClippingFactory_var factory(Var("Root/Set.1/Capture.1"));
+  EXPECT_EQ(factory->CreateClipping(nullptr, 0, nullptr), E_UNEXPECTED);
 }
 
 }  // namespace
