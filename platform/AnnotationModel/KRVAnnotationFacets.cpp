@@ -171,6 +171,11 @@ class View final : public KRVStandInFacetOf<KRVITPSView> {
     maximum = area->_Maximum;
     return S_OK;
   }
+  HRESULT GetViewType(int& type) override {
+    if (Fails("GetViewType")) return E_FAIL;
+    type = static_cast<int>(Owner().Value("ViewType").value_or(0.0));
+    return S_OK;
+  }
 };
 
 class MBXView final : public KRVStandInFacetOf<KRVIMBXView> {

@@ -14,6 +14,8 @@ class KRVITPSExtractionView : public KRVInterface<KRVITPSExtractionView> {
   virtual HRESULT GetPoints(KRVList1<KRVMathPoint*>& points) = 0;
   // The plane of the contour; a view without one leaves `plane` as it is.
   virtual HRESULT GetPlane(KRVMathPlane& plane) = 0;
+  // Whether the contour is taken the other way round ("Reverse", false unless given).
+  virtual HRESULT GetReverseFlag(bool& reverse) = 0;
 };
 
 using KRVITPSExtractionView_var = KRVVar<KRVITPSExtractionView>;

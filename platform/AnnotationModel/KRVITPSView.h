@@ -16,6 +16,8 @@ class KRVITPSView : public KRVInterface<KRVITPSView> {
   // The corners of the covered area in the coordinates of the view's plane; E_FAIL when the
   // view gives none, and the corners are left as they are.
   virtual HRESULT GetAreaCorners(KRVMathPoint2D& minimum, KRVMathPoint2D& maximum) = 0;
+  // The kind of view the annotation application gives it ("ViewType", 0 unless given).
+  virtual HRESULT GetViewType(int& type) = 0;
 };
 
 using KRVITPSView_var = KRVVar<KRVITPSView>;

@@ -50,6 +50,11 @@ class ExtractionView final : public KRVStandInFacetOf<KRVITPSExtractionView> {
       plane = *stored;
     return S_OK;
   }
+  HRESULT GetReverseFlag(bool& reverse) override {
+    if (Fails("GetReverseFlag")) return E_FAIL;
+    reverse = Owner().Value("Reverse").value_or(0.0) != 0.0;
+    return S_OK;
+  }
 };
 
 const KRVStandInFacetRegistration<LightView> g_LightView;

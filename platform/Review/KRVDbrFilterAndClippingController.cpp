@@ -33,6 +33,13 @@ HRESULT KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
   return S_OK;
 }
 
+KRVPathElement* KRVDbrFilterAndClippingController::GetRootPath(KRVPathElement* context) {
+  if (!context || !context->GetTop()) return nullptr;
+  auto* root = new KRVPathElement;
+  root->AddChildElement(context->GetTop());
+  return root;
+}
+
 int KRVDbrFilterAndClippingController::RemovalsOf(const std::string& windowName) {
   auto it = Record().find(windowName);
   return it == Record().end() ? 0 : it->second;

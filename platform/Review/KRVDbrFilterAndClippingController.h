@@ -21,6 +21,10 @@ class KRV_PLATFORM_API KRVDbrFilterAndClippingController {
                                         KRVFrmWindow* window,
                                         const KRVDbrWidgetManagerInfoFilterAndCutting& info);
 
+  // The root path of what `context` shows: a new path of its top element; null for an empty
+  // or null context.
+  static KRVPathElement* GetRootPath(KRVPathElement* context);
+
   // What was recorded: the number of removals asked for each window, by window name.
   static int RemovalsOf(const std::string& windowName);
   static const std::map<std::string, int>& Removals();
