@@ -10,6 +10,9 @@ class KRVITPSLightView : public KRVInterface<KRVITPSLightView> {
   // The display area stored with the view: its minimum corner in the view's plane and its size.
   // S_FALSE, and nothing written, when none is stored.
   virtual HRESULT GetStoredDisplayArea(KRVMathPoint2D& corner, double& width, double& height) = 0;
+  // The representation that draws it ("Representation"), a new reference handed to the
+  // caller; S_FALSE and null when it has none.
+  virtual HRESULT GetRepresentation(KRVBaseUnknown** representation) = 0;
 };
 
 using KRVITPSLightView_var = KRVVar<KRVITPSLightView>;

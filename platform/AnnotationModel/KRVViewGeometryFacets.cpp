@@ -24,6 +24,16 @@ class LightView final : public KRVStandInFacetOf<KRVITPSLightView> {
     height = area->_Height;
     return S_OK;
   }
+  HRESULT GetRepresentation(KRVBaseUnknown** representation) override {
+    if (!representation) return E_INVALIDARG;
+    *representation = nullptr;
+    if (Fails("GetRepresentation")) return E_FAIL;
+    KRVBaseUnknown* held = Owner().First(KRVStandInRole::Representation);
+    if (!held) return S_FALSE;
+    held->AddRef();
+    *representation = held;
+    return S_OK;
+  }
 };
 
 class ExtractionView final : public KRVStandInFacetOf<KRVITPSExtractionView> {

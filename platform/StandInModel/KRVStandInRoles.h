@@ -26,11 +26,12 @@ inline constexpr const char* AssociatedViews = "AssociatedViews";  // extraction
 inline constexpr const char* MappedView = "MappedView";  // view -> what TPS component 45 maps it to
 inline constexpr const char* Sketches = "Sketches";      // capture -> annotation sketches
 inline constexpr const char* Sketch = "Sketch";          // view -> its annotation sketch
-inline constexpr const char* Document = "Document";      // linkable object -> its document
-inline constexpr const char* RepReference = "RepReference";  // rep. occurrence -> its reference
-inline constexpr const char* GroupMembers = "GroupMembers";  // annotation -> its group's others
-inline constexpr const char* PathObject = "PathObject";      // geometry -> the path object it
-                                                             // was reached through
+inline constexpr const char* Representation = "Representation";  // light view -> what draws it
+inline constexpr const char* Document = "Document";              // linkable object -> its document
+inline constexpr const char* RepReference = "RepReference";      // rep. occurrence -> its reference
+inline constexpr const char* GroupMembers = "GroupMembers";      // annotation -> its group's others
+inline constexpr const char* PathObject = "PathObject";          // geometry -> the path object it
+                                                                 // was reached through
 
 // What cross-highlighting follows from an annotation, a TTRS or a geometry.
 inline constexpr const char* RepresentedTTRS = "RepresentedTTRS";    // TTRS or object -> TTRS

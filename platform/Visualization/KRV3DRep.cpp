@@ -2,6 +2,6 @@
 
 const KRVMetaObject& KRV3DRep::MetaObject() {
   static const KRVMetaObject meta =
-      KRVMetaObject::Class("KRV3DRep", KRVBaseUnknown::MetaObject(), "KRVVisualization");
+      KRVMetaObject::Class("KRV3DRep", KRVRep::MetaObject(), "KRVVisualization");
   return meta;
 }

@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "KRV3DRep.h"
 #include "KRVDbrClipping.h"
 #include "KRVDisplaySceneTest.h"
 #include "KRVIDriCappingOperator.h"
 #include "KRVRep.h"
+#include "KRVStandInRoles.h"
 #include "KRVStandInViewGeometry.h"
 
 namespace {
@@ -170,6 +172,40 @@ TEST_F(ViewClippingTest, NoContextNoViewOrNoPlaneGiveNoClipping) {
   EXPECT_FALSE(Clip("View", hr));
   EXPECT_EQ(hr, E_FAIL);
   EXPECT_EQ(Diagnostics(), 4u);
+}
+
+// A light view, seen by the review module: its own factory caps by the 3D representation that
+// draws it.
+TEST_F(ViewClippingTest, ALightViewCapsByTheRepresentationThatDrawsIt) {
+  KRVStandInScene& s = Scene();
+  s.AddLightSet("Doc/Root", "LSet");
+  s.AddLightView("Doc/Root/LSet", "LView");
+  KRVStandInViewGeometry::SetPlane(
+      *Object("Doc/Root/LSet/LView"),
+      KRVMathPlane(KRVMathPoint(0, 0, 1), KRVMathVector(1, 0, 0), KRVMathVector(0, 1, 0)));
+  auto drawn = KRVVar<KRV3DRep>::Adopt(new KRV3DRep(KRV3DBoundingSphere{}, "Drawn", 4));
+  Object("Doc/Root/LSet/LView")->SetRelated(KRVStandInRole::Representation, drawn.get());
+
+  KRVIDriClippingFactory_var factory(Var("Doc/Root/LSet/LView"));
+  ASSERT_TRUE(factory);
+  KRVIDriClipping* raw = nullptr;
+  ASSERT_EQ(factory->CreateClipping(Scene().MakePath("Doc/Root/LSet/LView"), 1, &raw), S_OK);
+  auto clipping = KRVIDriClipping_var::Adopt(raw);
+  auto* cut = dynamic_cast<KRVDbrClipping*>(clipping.get());
+  ASSERT_NE(cut, nullptr);
+  EXPECT_EQ(cut->GetCappingRep(), static_cast<KRVBaseUnknown*>(drawn.get()));
+  EXPECT_EQ(cut->GetSectionType(), 0);
+
+  // A representation that is not 3D is let go and nothing is made.
+  auto flat = KRVRep_var::Adopt(new KRVRep("Flat", 5));
+  Object("Doc/Root/LSet/LView")->SetRelated(KRVStandInRole::Representation, flat.get());
+  raw = nullptr;
+  EXPECT_EQ(factory->CreateClipping(Scene().MakePath("Doc/Root/LSet/LView"), 1, &raw), S_OK);
+  clipping = KRVIDriClipping_var::Adopt(raw);
+  ASSERT_NE(clipping.get(), nullptr);
+  EXPECT_EQ(dynamic_cast<KRVDbrClipping*>(clipping.get())->GetCappingRep(), nullptr);
+  EXPECT_EQ(Diagnostics(), 1u);
+  Object("Doc/Root/LSet/LView")->SetRelated(KRVStandInRole::Representation, nullptr);
 }
 
 }  // namespace
