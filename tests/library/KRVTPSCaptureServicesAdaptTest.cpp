@@ -6,6 +6,7 @@
 #include "KRV2DLWindow.h"
 #include "KRV3DViewer.h"
 #include "KRVApplicationFrame.h"
+#include "KRVDbrClipping.h"
 #include "KRVDisplaySceneTest.h"
 #include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
@@ -765,6 +766,36 @@ TEST_F(CaptureClippingFactoryTest, NoClippingWithoutAnActiveClippingOrViewAndNoF
   EXPECT_FALSE(clipping);
   KRVIDriClippingFactory_var factory(Var("Root/Set.1/Capture.1"));
   EXPECT_EQ(factory->CreateClipping(nullptr, 0, nullptr), E_UNEXPECTED);
+}
+
+// The whole display of a light capture in a window: its light view becomes the active view,
+// and the window is sectioned through that view's plane by the review module's clipping.
+TEST_F(CaptureServicesTest, ALightCaptureSectionsTheWindowThroughItsActiveView) {
+  KRVStandInScene& s = Scene();
+  s.AddPart("", "LPart");
+  s.AddLightSet("LPart", "LSet");
+  s.AddLightView("LPart/LSet", "LView");
+  s.AddCapture("LPart/LSet", "LCapture");
+  KRVStandInViewGeometry::SetPlane(
+      *Object("LPart/LSet/LView"),
+      KRVMathPlane(KRVMathPoint(0, 0, 7), KRVMathVector(1, 0, 0), KRVMathVector(0, 1, 0)));
+  KRVStandInViewGeometry::SetStoredArea(*Object("LPart/LSet/LView"), {{0, 0}, 100, 50});
+  Object("LPart/LSet/LCapture")->SetRelated(KRVStandInRole::ActiveView, Var("LPart/LSet/LView"));
+  Object("LPart/LSet/LCapture")->SetValue("Clipping", 1);
+  KRVSettingRepository& settings = KRVSettingRepository::Create("KRVTPSEditor");
+  settings.WriteSetting("CaptureCurrentAndUnsetAtViewActivationSetting", 0);
+  settings.WriteSetting("KRVTPSMirrorAnnotSet", 0);
+  settings.WriteSetting("DisplayTrackHistoryTreeSetting", 0);
+  KRVFrmWindow* window = MakeWindow();
+
+  EXPECT_EQ(Display("LPart/LSet/LCapture", window), S_OK);
+  EXPECT_EQ(Journal({"ActivateView"}), (Strings{"ActivateView LSet LView,false"}));
+  EXPECT_EQ(Journal({"Reframe"}).size(), 1u);  // no camera: framed on the view's area
+  auto* clipping = dynamic_cast<KRVDbrClipping*>(window->GetAppliedClipping());
+  ASSERT_NE(clipping, nullptr);
+  EXPECT_DOUBLE_EQ(clipping->GetPlane().GetOrigin().GetZ(), 7);
+  EXPECT_EQ(KRVStandInScene::NameOf(clipping->GetRootPath()->GetTop()), "LPart");
+  EXPECT_EQ(Diagnostics(), 0u);
 }
 
 }  // namespace
