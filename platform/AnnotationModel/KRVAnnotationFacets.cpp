@@ -31,6 +31,7 @@
 #include "KRVITPSVisuUpdate.h"
 #include "KRVITTRS.h"
 #include "KRVStandInAnswers.h"
+#include "KRVStandInCaptureDisplay.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInList.h"
 #include "KRVStandInRoles.h"
@@ -235,12 +236,14 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT GetViewMode(int& mode) override {
     if (Fails("GetViewMode")) return E_FAIL;
-    mode = static_cast<int>(Owner().Value("ViewMode").value_or(0.0));
+    const KRVStandInCaptureDisplay* display = Owner().FindState<KRVStandInCaptureDisplay>();
+    mode = display ? display->_ViewMode.value_or(0) : 0;
     return S_OK;
   }
   HRESULT GetClipping(bool& clipping) override {
     if (Fails("GetClipping")) return E_FAIL;
-    clipping = Owner().Value("Clipping").value_or(0.0) != 0.0;
+    const KRVStandInCaptureDisplay* display = Owner().FindState<KRVStandInCaptureDisplay>();
+    clipping = display && display->_Clipping;
     return S_OK;
   }
   HRESULT GetSet(KRVITPSSet** set) override {
@@ -257,13 +260,14 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT HasViewMode(bool& recorded) override {
     if (Fails("HasViewMode")) return E_FAIL;
-    recorded = Owner().Value("ViewMode").has_value();
+    const KRVStandInCaptureDisplay* display = Owner().FindState<KRVStandInCaptureDisplay>();
+    recorded = display && display->_ViewMode.has_value();
     return S_OK;
   }
   HRESULT SetViewMode(int mode) override {
     Journal("SetViewMode", std::to_string(mode));
     if (Fails("SetViewMode")) return E_FAIL;
-    Owner().SetValue("ViewMode", mode);
+    Owner().State<KRVStandInCaptureDisplay>()._ViewMode = mode;
     return S_OK;
   }
   HRESULT HasActiveView(int& recorded) override {

@@ -23,7 +23,7 @@ class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
   virtual HRESULT SetCurrent(bool current) = 0;
   // Its annotation sketches (a new list).
   virtual HRESULT GetAnnotationSketches(KRVITPSList** sketches) = 0;
-  // Whether it records a view mode ("ViewMode" given), and records one.
+  // Whether it records a view mode, and records one.
   virtual HRESULT HasViewMode(bool& recorded) = 0;
   virtual HRESULT SetViewMode(int mode) = 0;
   // 1 when it records an active view, else 0.

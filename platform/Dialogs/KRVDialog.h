@@ -55,6 +55,14 @@ class KRV_PLATFORM_API KRVDialog : public KRVInterface<KRVDialog> {
   // Runs the subscribers of `notification`; false when the piece has none.
   bool Send(Notification notification);
 
+  // What the user does to the piece by its name: press it (a push button activates, a check
+  // box toggles, a radio button checks) or choose one of its lines. E_NOTIMPL for a piece that
+  // cannot be pressed or has no lines; E_INVALIDARG for a line out of range.
+  virtual HRESULT Press() { return E_NOTIMPL; }
+  virtual bool HasLines() const { return false; }
+  virtual std::vector<std::string> GetLineTexts() const { return {}; }
+  virtual HRESULT ChooseLine(int) { return E_NOTIMPL; }
+
   // What the piece shows, for reports: its title and texts of its own (a label's text, a
   // list's lines, an editor's value).
   virtual std::vector<std::string> GetTexts() const;

@@ -21,6 +21,12 @@ class KRV_PLATFORM_API KRVDlgCheckButton : public KRVDialog {
   // The user's click.
   void Toggle();
 
+  // KRVDialog
+  HRESULT Press() override {
+    Toggle();
+    return S_OK;
+  }
+
   std::vector<std::string> GetTexts() const override;
 
  private:

@@ -38,3 +38,9 @@ std::vector<std::string> KRVDlgLineList::GetTexts() const {
     texts.push_back((i == _Selected ? "> " : "  ") + _Lines[static_cast<size_t>(i)].Std());
   return texts;
 }
+
+std::vector<std::string> KRVDlgLineList::GetLineTexts() const {
+  std::vector<std::string> lines;
+  for (const KRVUnicodeString& line : _Lines) lines.push_back(line.Std());
+  return lines;
+}

@@ -30,7 +30,11 @@ class KRV_PLATFORM_API KRVDlgLineList : public KRVDialog {
   // The user chooses line `index`: selects it and sends Select. False out of range.
   bool Choose(int index);
 
+  // KRVDialog
   std::vector<std::string> GetTexts() const override;
+  bool HasLines() const override { return true; }
+  std::vector<std::string> GetLineTexts() const override;
+  HRESULT ChooseLine(int index) override { return Choose(index) ? S_OK : E_INVALIDARG; }
 
  protected:
   void* GetInterfacePointer(const KRVInterfaceId& iid) override {

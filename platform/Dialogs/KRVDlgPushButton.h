@@ -10,4 +10,10 @@ class KRV_PLATFORM_API KRVDlgPushButton : public KRVDialog {
 
   KRVDlgPushButton(KRVDialog* parent, const char* name, unsigned int style = 0)
       : KRVDialog(parent, name, style) {}
+
+  // KRVDialog
+  HRESULT Press() override {
+    Send(Notification::Activate);
+    return S_OK;
+  }
 };

@@ -13,4 +13,10 @@ class KRV_PLATFORM_API KRVDlgRadioButton : public KRVDlgCheckButton {
       : KRVDlgCheckButton(parent, name, style) {}
   // The user's click: checks the button and sends Modify.
   void Check();
+
+  // KRVDialog
+  HRESULT Press() override {
+    Check();
+    return S_OK;
+  }
 };

@@ -56,14 +56,23 @@ const NamedComponent kNamedComponents[] = {
     {KRVStandInEditorUISettingCtrl::ComponentName, &KRVStandInEditorUISettingCtrl::Create},
 };
 
+// Light objects: the facets of each light late type.
+const std::map<std::string, KRVStandInScene::Paths, std::less<>>& LightFacets() {
+  static const std::map<std::string, KRVStandInScene::Paths, std::less<>> facets = {
+      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight", "KRVIRepresentation"}},
+      {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
+      {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
+      {"KRVTPSLightCapture", {"KRVITPSLightObject"}},
+      {"KRVTPSLightCG", {"KRVITPSLightObject"}},
+      {"KRVTPSSubNode", {"KRVITPSLightObject"}},
+      {"KRVTPSLightAttribute", {"KRVITPSLightObject"}},
+  };
+  return facets;
+}
+
 const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent",  "KRVIVisProperties",
                                            "KRVITPSVisuUpdate", "KRVIRedrawEvent",
                                            "KRVIModelEvents",   "KRVIBuildPath"};
-
-KRVStandInScene::Paths Join(KRVStandInScene::Paths first, const KRVStandInScene::Paths& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
 }  // namespace
 
 KRVStandInScene::KRVStandInScene() : _pEditor(KRVFrmEditor_var::Adopt(new KRVFrmEditor)) {
@@ -109,7 +118,8 @@ void KRVStandInScene::RemoveNamedComponent(std::string_view name) {
 }
 
 KRVStandInObject* KRVStandInScene::Make(std::string_view parent, std::string_view name,
-                                        std::string_view lateType, const Paths& facets) {
+                                        std::string_view lateType, const Paths& facets,
+                                        const KRVStandInKind* kind) {
   KRVStandInObject* father = nullptr;
   if (!parent.empty() && !(father = Find(parent))) return nullptr;
   if (name.empty() || name.find('/') != std::string_view::npos) return nullptr;
@@ -127,14 +137,56 @@ KRVStandInObject* KRVStandInScene::Make(std::string_view parent, std::string_vie
   }
   KRVStandInObject* raw = object.get();
   _ByPath.emplace(path, raw);
-  _PathOf.emplace(raw, path);
+  _PathOf.emplace(raw, Entry{path, kind});
   _Objects.push_back(std::move(object));
   return raw;
 }
 
-KRVStandInObject* KRVStandInScene::MakeDisplayed(std::string_view parent, std::string_view name,
-                                                 std::string_view lateType, const Paths& facets) {
-  return Make(parent, name, lateType, Join(kDisplayed, facets));
+const KRVStandInKind& KRVStandInScene::Kind(const char* name) const {
+  return *KRVStandInKind::Find(name);
+}
+
+KRVStandInObject* KRVStandInScene::Add(const KRVStandInKind& kind, std::string_view parent,
+                                       std::string_view name, std::string_view lateType) {
+  KRVStandInObject* owner = nullptr;
+  if (!parent.empty() && !(owner = Find(parent))) return nullptr;
+  if (kind._Link != KRVStandInKind::Link::None && !owner) return nullptr;
+  Paths facets(kind._Facets.begin(), kind._Facets.end());
+  KRVStandInObject* object = Make(
+      parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType, facets, &kind);
+  if (object && owner) Link(kind, *owner, *object);
+  return object;
+}
+
+void KRVStandInScene::Link(const KRVStandInKind& kind, KRVStandInObject& parent,
+                           KRVStandInObject& object) {
+  switch (kind._Link) {
+    case KRVStandInKind::Link::None:
+      break;
+    case KRVStandInKind::Link::Set:
+      object.SetDisplayEnabled(true);
+      object.SetVisuDisplayed(true);
+      parent.Append(KRVStandInRole::Sets, &object);
+      object.SetRelated(KRVStandInRole::Owner, &parent);
+      KRVStandInTPSUIServices::AddSessionSet(&object);
+      break;
+    case KRVStandInKind::Link::SetMember:
+      Place(parent, object);
+      break;
+    case KRVStandInKind::Link::View:
+      parent.Append(KRVStandInRole::Views, &object);
+      object.SetRelated(KRVStandInRole::Set, &parent);
+      break;
+    case KRVStandInKind::Link::Capture:
+      parent.Append(KRVStandInRole::Captures, &object);
+      object.SetRelated(KRVStandInRole::Set, &parent);
+      break;
+    case KRVStandInKind::Link::TTRS:
+      // An annotation may rest on several.
+      parent.Append(KRVStandInRole::TTRS, &object);
+      object.Append(KRVStandInRole::Annotations, &parent);
+      break;
+  }
 }
 
 void KRVStandInScene::Place(KRVStandInObject& set, KRVStandInObject& member) {
@@ -150,71 +202,62 @@ KRVStandInObject* KRVStandInScene::AddObject(std::string_view parent, std::strin
 }
 
 KRVStandInObject* KRVStandInScene::AddProduct(std::string_view parent, std::string_view name) {
-  return Make(parent, name, "KRVProductOccurrence", {"KRVIPLMNavOccurrence", "KRVITPSSetManager"});
+  return Add(Kind("product"), parent, name);
 }
 
 KRVStandInObject* KRVStandInScene::AddRepOccurrence(std::string_view parent,
                                                     std::string_view name) {
-  return Make(parent, name, "KRVRepOccurrence", {"KRVIPLMNavRepOccurrence", "KRVITPSSetManager"});
+  return Add(Kind("repOccurrence"), parent, name);
 }
 
 KRVStandInObject* KRVStandInScene::AddPart(std::string_view parent, std::string_view name) {
-  return Make(parent, name, "KRVPart", {"KRVIPrtPart", "KRVILinkableObject", "KRVITPSSetManager"});
+  return Add(Kind("part"), parent, name);
 }
 
 KRVStandInObject* KRVStandInScene::AddSet(std::string_view parent, std::string_view name,
                                           bool enabled) {
-  return MakeSet(parent, name, enabled, "KRVTPSSet", {});
+  KRVStandInObject* set = Add(Kind("set"), parent, name);
+  if (set) {
+    set->SetDisplayEnabled(enabled);
+    set->SetVisuDisplayed(enabled);
+  }
+  return set;
 }
 
 KRVStandInObject* KRVStandInScene::AddLightSet(std::string_view parent, std::string_view name,
                                                bool enabled) {
-  return MakeSet(parent, name, enabled, "KRVTPSLightSet",
-                 {"KRVITPSLightObject", "KRVITPSLightSet"});
-}
-
-KRVStandInObject* KRVStandInScene::MakeSet(std::string_view parent, std::string_view name,
-                                           bool enabled, std::string_view lateType,
-                                           const Paths& extraFacets) {
-  KRVStandInObject* owner = Find(parent);
-  if (!owner) return nullptr;
-  Paths facets = {"KRVIMBXSet",       "KRVITPSSet",
-                  "KRVITPSComponent", "KRVIMBXSetVisuForDisplay",
-                  "KRVIMBXSetVisu",   "KRVITPSVisuUpdate"};
-  facets.insert(facets.end(), extraFacets.begin(), extraFacets.end());
-  KRVStandInObject* set = Make(parent, name, lateType, facets);
-  if (!set) return nullptr;
-  set->SetDisplayEnabled(enabled);
-  set->SetVisuDisplayed(enabled);
-  owner->Append(KRVStandInRole::Sets, set);
-  set->SetRelated(KRVStandInRole::Owner, owner);
-  KRVStandInTPSUIServices::AddSessionSet(set);
+  KRVStandInObject* set = Add(Kind("lightSet"), parent, name);
+  if (set) {
+    set->SetDisplayEnabled(enabled);
+    set->SetVisuDisplayed(enabled);
+  }
   return set;
 }
 
 KRVStandInObject* KRVStandInScene::AddAnnotation(std::string_view set, std::string_view name,
                                                  std::string_view lateType,
                                                  const Paths& extraFacets) {
-  KRVStandInObject* owner = Find(set);
-  if (!owner) return nullptr;
-  KRVStandInObject* annotation = MakeDisplayed(set, name, lateType, Join({"KRVITPS"}, extraFacets));
-  if (annotation) Place(*owner, *annotation);
+  KRVStandInObject* annotation = Add(Kind("annotation"), set, name, lateType);
+  for (const std::string& facet : extraFacets)
+    if (annotation && FAILED(annotation->AddFacet(facet))) return nullptr;
   return annotation;
 }
 
 KRVStandInObject* KRVStandInScene::AddTolerance(std::string_view set, std::string_view name,
                                                 double zone, std::string_view lateType) {
-  KRVStandInObject* tolerance = AddAnnotation(set, name, lateType, {"KRVITPSToleranceZone"});
+  KRVStandInObject* tolerance = Add(Kind("tolerance"), set, name, lateType);
   if (tolerance) tolerance->SetValue("ToleranceZone", zone);
   return tolerance;
 }
 
 KRVStandInObject* KRVStandInScene::AddDimension(std::string_view set, std::string_view name,
                                                 double lower, double upper, bool angular) {
-  KRVStandInObject* dimension = AddAnnotation(
-      set, name, "KRVTPSDimension",
-      {"KRVITPSDimensionLimits", angular ? "KRVITPSAngularDimension" : "KRVITPSLinearDimension"});
+  KRVStandInObject* dimension = Add(Kind("dimension"), set, name);
   if (!dimension) return nullptr;
+  if (angular) {
+    dimension->RemoveFacet("KRVITPSLinearDimension");
+    dimension->AddFacet("KRVITPSAngularDimension");
+  }
   dimension->SetValue("LowerLimit", lower);
   dimension->SetValue("UpperLimit", upper);
   dimension->SetValue("Value", 0.0);
@@ -222,94 +265,65 @@ KRVStandInObject* KRVStandInScene::AddDimension(std::string_view set, std::strin
 }
 
 KRVStandInObject* KRVStandInScene::AddGeometry(std::string_view set, std::string_view name) {
-  KRVStandInObject* owner = Find(set);
-  if (!owner) return nullptr;
-  KRVStandInObject* geometry =
-      MakeDisplayed(set, name, "KRVTPSConstructedGeometry", {"KRVIMBXGeometry", "KRVITPSGeometry"});
-  if (geometry) Place(*owner, *geometry);
-  return geometry;
+  return Add(Kind("geometry"), set, name);
 }
 
 KRVStandInObject* KRVStandInScene::AddView(std::string_view set, std::string_view name,
                                            const Paths& elements) {
-  return MakeView(set, name, "KRVTPSView", {}, elements);
+  return MakeView(Kind("view"), set, name, elements);
 }
 
 KRVStandInObject* KRVStandInScene::AddLightView(std::string_view set, std::string_view name,
                                                 const Paths& elements) {
-  return MakeView(set, name, "KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"},
-                  elements);
+  return MakeView(Kind("lightView"), set, name, elements);
 }
 
 KRVStandInObject* KRVStandInScene::AddExtractionView(std::string_view set, std::string_view name,
                                                      const Paths& basedOn) {
   for (const std::string& path : basedOn)
     if (!Find(path)) return nullptr;
-  KRVStandInObject* extraction =
-      MakeView(set, name, "KRVTPSLightView",
-               {"KRVITPSLightObject", "KRVITPSLightView", "KRVITPSExtractionView"}, {});
+  KRVStandInObject* extraction = MakeView(Kind("extractionView"), set, name, {});
   if (!extraction) return nullptr;
   for (const std::string& path : basedOn)
     extraction->Append(KRVStandInRole::AssociatedViews, Find(path));
   return extraction;
 }
 
-KRVStandInObject* KRVStandInScene::MakeView(std::string_view set, std::string_view name,
-                                            std::string_view lateType, const Paths& extraFacets,
-                                            const Paths& elements) {
-  KRVStandInObject* owner = Find(set);
-  if (!owner) return nullptr;
+KRVStandInObject* KRVStandInScene::MakeView(const KRVStandInKind& kind, std::string_view set,
+                                            std::string_view name, const Paths& elements) {
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* view =
-      MakeDisplayed(set, name, lateType, Join({"KRVITPSView", "KRVIMBXView"}, extraFacets));
+  KRVStandInObject* view = Add(kind, set, name);
   if (!view) return nullptr;
-  owner->Append(KRVStandInRole::Views, view);
-  view->SetRelated(KRVStandInRole::Set, owner);
   for (const std::string& element : elements) AddToView(PathOf(view), element);
   return view;
 }
 
 KRVStandInObject* KRVStandInScene::AddCapture(std::string_view set, std::string_view name,
                                               const Paths& elements) {
-  KRVStandInObject* owner = Find(set);
-  if (!owner) return nullptr;
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* capture = MakeDisplayed(set, name, "KRVTPSCapture", {"KRVIMBXCapture"});
+  KRVStandInObject* capture = Add(Kind("capture"), set, name);
   if (!capture) return nullptr;
-  owner->Append(KRVStandInRole::Captures, capture);
-  capture->SetRelated(KRVStandInRole::Set, owner);
   for (const std::string& element : elements) AddToCapture(PathOf(capture), element);
   return capture;
 }
 
 KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::string_view name,
                                                   std::string_view lateType) {
-  static const std::map<std::string, Paths, std::less<>> kLightFacets = {
-      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight", "KRVIRepresentation"}},
-      {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
-      {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
-      {"KRVTPSLightCapture", {"KRVITPSLightObject"}},
-      {"KRVTPSLightCG", {"KRVITPSLightObject"}},
-      {"KRVTPSSubNode", {"KRVITPSLightObject"}},
-      {"KRVTPSLightAttribute", {"KRVITPSLightObject"}},
-  };
-  auto it = kLightFacets.find(lateType);
-  if (it == kLightFacets.end()) return nullptr;
-  return MakeDisplayed(parent, name, lateType, it->second);
+  auto it = LightFacets().find(lateType);
+  if (it == LightFacets().end()) return nullptr;
+  Paths facets = kDisplayed;
+  facets.insert(facets.end(), it->second.begin(), it->second.end());
+  return Make(parent, name, lateType, facets);
 }
 
 KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::string_view name,
                                            const Paths& geometries) {
-  KRVStandInObject* annotated = Find(annotation);
-  if (!annotated) return nullptr;
   for (const std::string& geometry : geometries)
     if (!Find(geometry)) return nullptr;
-  KRVStandInObject* ttrs = Make(annotation, name, "KRVTTRS", {"KRVITTRS", "KRVIBuildPath"});
+  KRVStandInObject* ttrs = Add(Kind("ttrs"), annotation, name);
   if (!ttrs) return nullptr;
-  annotated->Append(KRVStandInRole::TTRS, ttrs);
-  ttrs->Append(KRVStandInRole::Annotations, annotated);
   for (const std::string& path : geometries) {
     KRVStandInObject* geometry = Find(path);
     ttrs->Append(KRVStandInRole::Geometries, geometry);
@@ -323,7 +337,7 @@ KRVStandInObject* KRVStandInScene::AddDMUValidation(std::string_view parent, std
                                                     std::string_view className) {
   for (const std::string& path : objects)
     if (!Find(path)) return nullptr;
-  KRVStandInObject* owner = Make(parent, name, className, {"KRVIDMUPersistencySupportOwner"});
+  KRVStandInObject* owner = Add(Kind("dmuValidation"), parent, name, className);
   if (!owner) return nullptr;
   for (const std::string& path : objects) owner->Append(KRVStandInRole::Objects, Find(path));
   return owner;
@@ -399,7 +413,13 @@ HRESULT KRVStandInScene::SetUIActivePath(std::string_view path) {
 std::string KRVStandInScene::PathOf(KRVBaseUnknown* object) const {
   if (!object) return {};
   auto it = _PathOf.find(object->GetImpl());
-  return it == _PathOf.end() ? std::string() : it->second;
+  return it == _PathOf.end() ? std::string() : it->second._Path;
+}
+
+const KRVStandInKind* KRVStandInScene::KindOf(KRVBaseUnknown* object) const {
+  if (!object) return nullptr;
+  auto it = _PathOf.find(object->GetImpl());
+  return it == _PathOf.end() ? nullptr : it->second._pKind;
 }
 
 std::string KRVStandInScene::NameOf(KRVBaseUnknown* object) {

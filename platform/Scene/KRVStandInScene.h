@@ -8,48 +8,16 @@
 
 #include "KRVComponentBase.h"
 #include "KRVFrmEditor.h"
+#include "KRVStandInKind.h"
 #include "KRVStandInObject.h"
 
 // Builds and owns a stand-in model for tests and for the shell.
 //
 // Objects form a tree and are addressed by the path of names from a root joined with "/"
-// ("Root/Part1/Set.1/Flatness.1"). The builder links objects both ways (set and annotations,
+// ("Root/Part1/Set.1/Flatness.1"). Each object is of a kind of KRVStandInKind's table, which
+// gives its late type and facets; the builder links objects both ways (set and annotations,
 // view or capture and elements, part and sets, annotation and TTRS, ...; see
-// KRVStandInRoles.h) and gives each kind its facets:
-//
-//   kind             late type                      facets
-//   product          "KRVProductOccurrence"         KRVIPLMNavOccurrence, KRVITPSSetManager
-//   rep. occurrence  "KRVRepOccurrence"             KRVIPLMNavRepOccurrence, KRVITPSSetManager
-//   part             "KRVPart"                      KRVIPrtPart, KRVILinkableObject,
-//                                                   KRVITPSSetManager
-//   annotation set   "KRVTPSSet"                    KRVIMBXSet, KRVITPSSet, KRVITPSComponent,
-//                                                   KRVIMBXSetVisuForDisplay, KRVIMBXSetVisu,
-//                                                   KRVITPSVisuUpdate
-//   light set        "KRVTPSLightSet"               those of a set, KRVITPSLightObject,
-//                                                   KRVITPSLightSet
-//   displayed object (every kind below)             KRVITPSComponent, KRVIVisProperties,
-//                                                   KRVITPSVisuUpdate, KRVIRedrawEvent,
-//                                                   KRVIBuildPath
-//   annotation       given ("KRVTPSText" ...)       + KRVITPS and the facets given
-//   tolerance        given ("KRVTPSFlatness" ...)   + KRVITPS, KRVITPSToleranceZone
-//   dimension        "KRVTPSDimension"              + KRVITPS, KRVITPSDimensionLimits,
-//                                                   KRVITPSLinearDimension or
-//                                                   KRVITPSAngularDimension
-//   constr. geometry "KRVTPSConstructedGeometry"    + KRVIMBXGeometry, KRVITPSGeometry
-//   view             "KRVTPSView"                   + KRVITPSView, KRVIMBXView
-//   light view       "KRVTPSLightView"              those of a view, KRVITPSLightObject,
-//                                                   KRVITPSLightView
-//   extraction view  "KRVTPSLightView"              those of a light view,
-//                                                   KRVITPSExtractionView
-//   capture          "KRVTPSCapture"                + KRVIMBXCapture
-//   light object     "KRVTPSLightTPS", "KRVTPSLightSet", "KRVTPSLightView", "KRVTPSLightCapture",
-//                    "KRVTPSLightCG", "KRVTPSSubNode", "KRVTPSLightAttribute"
-//                                                   + KRVITPSLightObject, and KRVITPSLight
-//                                                   with KRVIRepresentation, KRVITPSLightSet or
-//                                                   KRVITPSLightView by type
-//   TTRS             "KRVTTRS"                      KRVITTRS, KRVIBuildPath (an annotation
-//                                                   may rest on several)
-//   DMU validation   given class name               KRVIDMUPersistencySupportOwner
+// KRVStandInRoles.h). Light objects take the facets of their late type.
 //
 // AddObject builds any other object with exactly the facets given (light objects, objects
 // that lack an interface, ...). Every Add... returns the new object, borrowed (the scene holds
@@ -74,6 +42,10 @@ class KRV_PLATFORM_API KRVStandInScene {
   using Paths = std::vector<std::string>;
 
   // --- Building ("" as parent for a root)
+  // An object of `kind` under `parent`, linked to it as the kind says; `lateType` empty takes
+  // the kind's own. The parent's kind is not checked (the shell's reader checks placement).
+  KRVStandInObject* Add(const KRVStandInKind& kind, std::string_view parent, std::string_view name,
+                        std::string_view lateType = {});
   KRVStandInObject* AddObject(std::string_view parent, std::string_view name,
                               std::string_view lateType, const Paths& facets = {});
   KRVStandInObject* AddProduct(std::string_view parent, std::string_view name);
@@ -130,6 +102,9 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVFrmEditor* Editor() const { return _pEditor.get(); }
   // The scene path of an object ("" when not in this scene).
   std::string PathOf(KRVBaseUnknown* object) const;
+  // The kind an object was built as; null for AddObject's and light objects, and for objects
+  // not of this scene.
+  const KRVStandInKind* KindOf(KRVBaseUnknown* object) const;
   // The name of a model object, the class name of any other object, "" for null.
   static std::string NameOf(KRVBaseUnknown* object);
   const std::vector<KRVStandInObject_var>& Objects() const { return _Objects; }
@@ -141,17 +116,20 @@ class KRV_PLATFORM_API KRVStandInScene {
 
  private:
   KRVStandInObject* Make(std::string_view parent, std::string_view name, std::string_view lateType,
-                         const Paths& facets);
-  KRVStandInObject* MakeSet(std::string_view parent, std::string_view name, bool enabled,
-                            std::string_view lateType, const Paths& extraFacets);
-  KRVStandInObject* MakeDisplayed(std::string_view parent, std::string_view name,
-                                  std::string_view lateType, const Paths& facets);
+                         const Paths& facets, const KRVStandInKind* kind = nullptr);
+  void Link(const KRVStandInKind& kind, KRVStandInObject& parent, KRVStandInObject& object);
   void Place(KRVStandInObject& set, KRVStandInObject& member);
-  KRVStandInObject* MakeView(std::string_view set, std::string_view name, std::string_view lateType,
-                             const Paths& extraFacets, const Paths& elements);
+  KRVStandInObject* MakeView(const KRVStandInKind& kind, std::string_view set,
+                             std::string_view name, const Paths& elements);
+  const KRVStandInKind& Kind(const char* name) const;
+
+  struct Entry {
+    std::string _Path;
+    const KRVStandInKind* _pKind;
+  };
 
   std::vector<KRVStandInObject_var> _Objects;
   std::map<std::string, KRVStandInObject*, std::less<>> _ByPath;
-  std::unordered_map<const KRVBaseUnknown*, std::string> _PathOf;
+  std::unordered_map<const KRVBaseUnknown*, Entry> _PathOf;
   KRVFrmEditor_var _pEditor;
 };

@@ -123,6 +123,12 @@ bool KRVStandInObject::IsBackLink(std::string_view role) {
          role == KRVStandInRole::Set || role == KRVStandInRole::InSets;
 }
 
+void* KRVStandInObject::FindState(std::string_view key) const {
+  for (const auto& [name, state] : _States)
+    if (name == key) return state.get();
+  return nullptr;
+}
+
 void KRVStandInObject::Append(std::string_view role, KRVBaseUnknown* object) {
   if (IsBackLink(role))
     _BackLinks[std::string(role)].emplace_back(object);

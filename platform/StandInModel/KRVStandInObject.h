@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -67,6 +68,24 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   void SetText(std::string_view key, std::string_view text);
   std::optional<std::string> Text(std::string_view key) const;
 
+  // --- Typed state of the facets: one value of each state type (a view's plane, a capture's
+  // display, ...), made with its defaults on first use. A state type is a plain struct that
+  // names itself: `static constexpr const char* StateKey = "..."`; the facet that reads it and
+  // whoever sets it (the scene builder, the shell) share that struct and nothing else.
+  template <class T>
+  T& State() {
+    if (void* state = FindState(T::StateKey)) return *static_cast<T*>(state);
+    auto state = std::make_shared<T>();
+    T& value = *state;
+    _States.push_back({T::StateKey, std::move(state)});
+    return value;
+  }
+  // The state of that type, or null when it was never set.
+  template <class T>
+  const T* FindState() const {
+    return static_cast<const T*>(FindState(T::StateKey));
+  }
+
   // --- Relations: ordered lists of objects under a role ("Annotations", "Set", ...).
   // Entries may be null (a model list with a null item).
   void Append(std::string_view role, KRVBaseUnknown* object);
@@ -93,6 +112,8 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   void* GetInterfacePointer(const KRVInterfaceId& iid) override;
 
  private:
+  void* FindState(std::string_view key) const;
+
   struct FacetEntry {
     std::string _Name;
     KRVStandInFacet* _pFacet;
@@ -110,6 +131,7 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   std::map<std::string, std::vector<KRVBaseUnknown_var>, std::less<>> _Relations;
   std::map<std::string, std::vector<KRVBaseUnknown_WR>, std::less<>> _BackLinks;
   std::set<std::string, std::less<>> _Failing;
+  std::vector<std::pair<std::string_view, std::shared_ptr<void>>> _States;
 };
 
 using KRVStandInObject_var = KRVVar<KRVStandInObject>;

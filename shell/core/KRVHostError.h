@@ -1,5 +1,6 @@
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 // One input error: the file, where in it (a JSON pointer, and line and column when known)
@@ -11,12 +12,15 @@ struct KRVHostError {
   int _Column = 0;
   std::string _Message;
 
-  // "file:line:column: at /pointer: message", leaving out what is unknown.
+  // "file:line:column: at /pointer: message", leaving out what is unknown. Always one line:
+  // a control character anywhere is written as an escape.
   std::string Format() const;
 };
 
 class KRVHostDocument;
 
-// An error at `pointer` of `document` (which may be null), with its line and column.
+// An error at `value` of `document` (which may be null), with its pointer, line and column;
+// with `key`, at the key of the member `value`.
 KRVHostError KRVHostErrorAt(const KRVHostDocument* document, const std::string& file,
-                            const std::string& pointer, const std::string& message);
+                            const nlohmann::json& value, const std::string& message,
+                            bool key = false);

@@ -6,6 +6,8 @@
 
 namespace {
 
+using json = nlohmann::json;
+
 // A character iterator that tells how far the parser has read: every copy shares the count
 // of characters consumed.
 class CountingIterator {
@@ -36,45 +38,51 @@ class CountingIterator {
   size_t* _pConsumed;
 };
 
-std::string Escape(std::string_view key) {
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
+bool Before(const std::pair<const json*, uint32_t>& entry, const json* value) {
+  return entry.first < value;
+}
+
+// Depth first, the path from `at` to `target`; false when `target` is not below `at`.
+bool Walk(const json& at, const json& target, json::json_pointer& path) {
+  if (&at == &target) return true;
+  if (at.is_object()) {
+    for (auto it = at.begin(); it != at.end(); ++it) {
+      path.push_back(it.key());
+      if (Walk(it.value(), target, path)) return true;
+      path.pop_back();
+    }
+  } else if (at.is_array()) {
+    for (size_t i = 0; i < at.size(); ++i) {
+      path.push_back(std::to_string(i));
+      if (Walk(at[i], target, path)) return true;
+      path.pop_back();
+    }
   }
-  return out;
+  return false;
 }
 
 }  // namespace
 
-std::string KRVHostPointer(const std::string& base, std::string_view key) {
-  return base + "/" + Escape(key);
+std::string KRVHostQuote(std::string_view text) {
+  return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::string KRVHostPointer(const std::string& base, size_t index) {
-  return base + "/" + std::to_string(index);
-}
-
-const char* KRVHostTypeName(const nlohmann::json& value) {
+const char* KRVHostTypeName(const json& value) {
   switch (value.type()) {
-    case nlohmann::json::value_t::null:
+    case json::value_t::null:
       return "null";
-    case nlohmann::json::value_t::object:
+    case json::value_t::object:
       return "an object";
-    case nlohmann::json::value_t::array:
+    case json::value_t::array:
       return "an array";
-    case nlohmann::json::value_t::string:
+    case json::value_t::string:
       return "a string";
-    case nlohmann::json::value_t::boolean:
+    case json::value_t::boolean:
       return "a boolean";
-    case nlohmann::json::value_t::number_integer:
-    case nlohmann::json::value_t::number_unsigned:
+    case json::value_t::number_integer:
+    case json::value_t::number_unsigned:
       return "an integer";
-    case nlohmann::json::value_t::number_float:
+    case json::value_t::number_float:
       return "a number";
     default:
       return "a value of another kind";
@@ -87,18 +95,28 @@ std::string KRVHostJoin(const std::vector<std::string>& names, std::string_view 
   return text.empty() ? std::string(whenEmpty) : text;
 }
 
-std::string KRVHostShort(const nlohmann::json& value) {
+std::string KRVHostShort(const json& value) {
   if (value.is_object()) return "{...}";
   if (value.is_array()) return "[...]";
-  std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
   if (text.size() > 60) text = text.substr(0, 57) + "...";
   return text;
 }
 
-// Builds the document from parser events and records where each value ends.
+const json* KRVHostMember(const json& object, std::string_view key) {
+  if (!object.is_object()) return nullptr;
+  auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+// Builds the document from parser events and records where each value and key starts.
+//
+// The parser reports a value once it is read (a number once the character after it is read),
+// so the start of a value is found from the end of the event before it: the first character
+// after it that is not blank, a comma or a colon. Array elements may still move while their
+// array grows, so their starts are kept with the array and filed when it closes.
 class KRVHostSaxBuilder {
  public:
-  using json = nlohmann::json;
   KRVHostSaxBuilder(KRVHostDocument& document, const size_t* consumed, KRVHostError& error)
       : _Document(document), _pConsumed(consumed), _Error(error) {}
 
@@ -118,15 +136,15 @@ class KRVHostSaxBuilder {
   bool end_array() { return Close(); }
 
   bool key(json::string_t& key) {
+    const uint32_t start = Start();
     Frame& frame = _Stack.back();
-    std::string pointer = KRVHostPointer(frame._Pointer, key);
-    if (frame._pValue->contains(key)) {
-      Error(pointer, "duplicate key \"" + key + "\"");
+    frame._Key = std::move(key);
+    frame._KeyStart = start;
+    frame._AfterKey = true;
+    if (frame._pValue->contains(frame._Key)) {
+      Error(start, "duplicate key " + KRVHostQuote(frame._Key));
       return false;
     }
-    Mark(pointer);
-    frame._Key = std::move(key);
-    frame._AfterKey = true;
     return true;
   }
 
@@ -137,76 +155,108 @@ class KRVHostSaxBuilder {
     std::string reason = ex.what();
     if (size_t colon = reason.find(": "); colon != std::string::npos)
       reason = reason.substr(colon + 2);
-    _Error._Pointer = CurrentPointer();
-    auto [line, column] = _Document.PositionOfOffset(position > 0 ? position - 1 : 0);
-    _Error._Line = line;
-    _Error._Column = column;
-    _Error._Message = reason;
+    Error(position > 0 ? position - 1 : 0, reason);
     return false;
+  }
+
+  // Files the places of what is still open (after an error) and sorts them for lookup.
+  void Finish() {
+    while (!_Stack.empty()) Close();
+    auto byAddress = [](const auto& a, const auto& b) { return a.first < b.first; };
+    std::sort(_Document._Starts.begin(), _Document._Starts.end(), byAddress);
+    std::sort(_Document._KeyStarts.begin(), _Document._KeyStarts.end(), byAddress);
   }
 
  private:
   struct Frame {
     json* _pValue;
-    std::string _Pointer;
-    std::string _Key;
-    bool _AfterKey = false;  // a key was read and its value not yet
+    std::string _Token;  // how its parent reaches it: a key or an index
+    std::string _Key;    // objects: the key read last
+    uint32_t _KeyStart = 0;
+    bool _AfterKey = false;             // a key was read and its value not yet
+    std::vector<uint32_t> _ItemStarts;  // arrays: where each element starts
   };
 
-  // The pointer of the value that comes next.
-  std::string CurrentPointer() const {
-    if (_Stack.empty()) return "";
-    const Frame& frame = _Stack.back();
-    if (frame._pValue->is_object())
-      return frame._AfterKey ? KRVHostPointer(frame._Pointer, frame._Key) : frame._Pointer;
-    return KRVHostPointer(frame._Pointer, frame._pValue->size());
+  uint32_t Start() {
+    size_t at = _LastEnd;
+    const std::string& text = _Document._Text;
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' ||
+                                text[at] == '\r' || text[at] == ',' || text[at] == ':'))
+      ++at;
+    _LastEnd = *_pConsumed;
+    return static_cast<uint32_t>(at);
   }
 
-  void Mark(const std::string& pointer) { _Document._Offsets.emplace(pointer, *_pConsumed); }
+  // The token under which the value that comes next sits in the innermost open container.
+  std::string NextToken() const {
+    const Frame& frame = _Stack.back();
+    if (frame._pValue->is_object()) return frame._AfterKey ? frame._Key : std::string();
+    return std::to_string(frame._pValue->size());
+  }
 
-  void Error(const std::string& pointer, const std::string& message) {
-    _Error._Pointer = pointer;
-    auto [line, column] = _Document.PositionOfOffset(*_pConsumed > 0 ? *_pConsumed - 1 : 0);
+  // The pointer of the value that comes next (or of the innermost container when no key of
+  // it was read yet).
+  std::string CurrentPointer() const {
+    json::json_pointer pointer;
+    for (size_t i = 1; i < _Stack.size(); ++i) pointer.push_back(_Stack[i]._Token);
+    if (!_Stack.empty()) {
+      const Frame& frame = _Stack.back();
+      if (!frame._pValue->is_object() || frame._AfterKey) pointer.push_back(NextToken());
+    }
+    return pointer.to_string();
+  }
+
+  void Error(size_t offset, const std::string& message) {
+    _Error._Pointer = CurrentPointer();
+    auto [line, column] = _Document.PositionOfOffset(offset);
     _Error._Line = line;
     _Error._Column = column;
     _Error._Message = message;
   }
 
-  json* Place(json&& value) {
+  json* Place(json&& value, uint32_t start) {
     if (_Stack.empty()) {
       _Document._Root = std::move(value);
+      _Document._Starts.emplace_back(&_Document._Root, start);
       return &_Document._Root;
     }
     Frame& frame = _Stack.back();
     if (frame._pValue->is_object()) {
       frame._AfterKey = false;
-      return &((*frame._pValue)[frame._Key] = std::move(value));
+      json* member = &((*frame._pValue)[frame._Key] = std::move(value));
+      _Document._Starts.emplace_back(member, start);
+      _Document._KeyStarts.emplace_back(member, frame._KeyStart);
+      return member;
     }
     frame._pValue->push_back(std::move(value));
+    frame._ItemStarts.push_back(start);
     return &frame._pValue->back();
   }
 
   bool Value(json&& value) {
-    Mark(CurrentPointer());
-    Place(std::move(value));
+    Place(std::move(value), Start());
     return true;
   }
 
   bool Open(json&& container) {
-    std::string pointer = CurrentPointer();
+    const uint32_t start = Start();
     if (_Stack.size() >= kMaxDepth) {
-      Error(pointer, "the document nests deeper than " + std::to_string(kMaxDepth) +
-                         " levels of objects and arrays");
+      Error(start, "the document nests deeper than " + std::to_string(kMaxDepth) +
+                       " levels of objects and arrays");
       return false;
     }
-    Mark(pointer);
-    json* placed = Place(std::move(container));
-    _Stack.push_back({placed, std::move(pointer), {}});
+    std::string token = _Stack.empty() ? std::string() : NextToken();
+    json* placed = Place(std::move(container), start);
+    _Stack.push_back({placed, std::move(token), {}, 0, false, {}});
     return true;
   }
 
   bool Close() {
+    Frame& frame = _Stack.back();
+    for (size_t i = 0; i < frame._ItemStarts.size(); ++i)
+      _Document._Starts.emplace_back(&(*frame._pValue)[i], frame._ItemStarts[i]);
     _Stack.pop_back();
+    _LastEnd = *_pConsumed;
     return true;
   }
 
@@ -218,21 +268,30 @@ class KRVHostSaxBuilder {
   const size_t* _pConsumed;
   KRVHostError& _Error;
   std::vector<Frame> _Stack;
+  size_t _LastEnd = 0;
 };
 
 bool KRVHostDocument::Parse(std::string_view text, const std::string& file, KRVHostError& error) {
   _File = file;
-  _Text = std::string(text);
-  _Offsets.clear();
+  _Starts.clear();
+  _KeyStarts.clear();
   _Root = nullptr;
   error = KRVHostError{};
   error._File = file;
+  if (text.size() > KRVHostMaxInputBytes) {
+    error._Message = "the input holds more than " +
+                     std::to_string(KRVHostMaxInputBytes / (1024 * 1024)) +
+                     " MiB, the most a scene or a script may hold";
+    return false;
+  }
+  _Text = std::string(text);
   size_t consumed = 0;
   KRVHostSaxBuilder builder(*this, &consumed, error);
   const char* begin = _Text.data();
   const char* end = begin + _Text.size();
-  bool ok = nlohmann::json::sax_parse(CountingIterator(begin, &consumed),
-                                      CountingIterator(end, nullptr), &builder);
+  bool ok =
+      json::sax_parse(CountingIterator(begin, &consumed), CountingIterator(end, nullptr), &builder);
+  builder.Finish();
   if (!ok && error._Message.empty()) error._Message = "the document cannot be read as JSON";
   return ok;
 }
@@ -251,26 +310,34 @@ std::pair<int, int> KRVHostDocument::PositionOfOffset(size_t offset) const {
   return {line, column};
 }
 
-std::pair<int, int> KRVHostDocument::PositionOf(const std::string& pointer) const {
-  auto it = _Offsets.find(pointer);
-  if (it == _Offsets.end()) return {0, 0};
-  return PositionOfOffset(it->second > 0 ? it->second - 1 : 0);
+std::pair<int, int> KRVHostDocument::PositionOf(const json& value, bool key) const {
+  const Starts& starts = key ? _KeyStarts : _Starts;
+  auto it = std::lower_bound(starts.begin(), starts.end(), &value, Before);
+  if (it == starts.end() || it->first != &value) return {0, 0};
+  return PositionOfOffset(it->second);
 }
 
-bool KRVHostReader::Fail(const std::string& pointer, const std::string& message) {
+std::string KRVHostDocument::PointerOf(const json& value) const {
+  json::json_pointer path;
+  return Walk(_Root, value, path) ? path.to_string() : std::string();
+}
+
+bool KRVHostReader::Fail(const json& value, const std::string& message) {
   if (_Failed) return false;
   _Failed = true;
-  _Error._File = _Document.File();
-  _Error._Pointer = pointer;
-  auto [line, column] = _Document.PositionOf(pointer);
-  _Error._Line = line;
-  _Error._Column = column;
-  _Error._Message = message;
+  _Error = KRVHostErrorAt(&_Document, _Document.File(), value, message);
+  return false;
+}
+
+bool KRVHostReader::FailKey(const json& member, const std::string& message) {
+  if (_Failed) return false;
+  _Failed = true;
+  _Error = KRVHostErrorAt(&_Document, _Document.File(), member, message, true);
   return false;
 }
 
 namespace {
-std::string Found(const nlohmann::json& value) {
+std::string Found(const json& value) {
   std::string text = std::string("found ") + KRVHostTypeName(value);
   if (!value.is_object() && !value.is_array() && !value.is_null())
     text += " (" + KRVHostShort(value) + ")";
@@ -278,98 +345,100 @@ std::string Found(const nlohmann::json& value) {
 }
 }  // namespace
 
-bool KRVHostReader::String(const nlohmann::json& value, const std::string& pointer,
-                           std::string& out) {
+bool KRVHostReader::Read(const json& value, std::string& out) {
   if (_Failed) return false;
-  if (!value.is_string()) return Fail(pointer, "expected a string, " + Found(value));
+  if (!value.is_string()) return Fail(value, "expected a string, " + Found(value));
   out = value.get_ref<const std::string&>();
   return true;
 }
 
-bool KRVHostReader::Bool(const nlohmann::json& value, const std::string& pointer, bool& out) {
+bool KRVHostReader::Read(const json& value, bool& out) {
   if (_Failed) return false;
-  if (!value.is_boolean()) return Fail(pointer, "expected true or false, " + Found(value));
+  if (!value.is_boolean()) return Fail(value, "expected true or false, " + Found(value));
   out = value.get<bool>();
   return true;
 }
 
-bool KRVHostReader::Integer(const nlohmann::json& value, const std::string& pointer, long long& out,
-                            long long min, long long max) {
+bool KRVHostReader::Read(const json& value, long long& out, long long min, long long max) {
   if (_Failed) return false;
   const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
   if (value.is_number_unsigned()) {
-    auto u = value.get<nlohmann::json::number_unsigned_t>();
+    auto u = value.get<json::number_unsigned_t>();
     if (u > static_cast<unsigned long long>(max))
-      return Fail(pointer, "expected an integer" + range + ", found " + KRVHostShort(value));
+      return Fail(value, "expected an integer" + range + ", found " + KRVHostShort(value));
     out = static_cast<long long>(u);
     return true;
   }
   if (!value.is_number_integer())
-    return Fail(pointer, "expected an integer" + range + ", " + Found(value));
+    return Fail(value, "expected an integer" + range + ", " + Found(value));
   long long v = value.get<long long>();
   if (v < min || v > max)
-    return Fail(pointer, "expected an integer" + range + ", found " + KRVHostShort(value));
+    return Fail(value, "expected an integer" + range + ", found " + KRVHostShort(value));
   out = v;
   return true;
 }
 
-bool KRVHostReader::Number(const nlohmann::json& value, const std::string& pointer, double& out) {
+bool KRVHostReader::Read(const json& value, int& out, long long min, long long max) {
+  long long v = 0;
+  if (!Read(value, v, min, max)) return false;
+  out = static_cast<int>(v);
+  return true;
+}
+
+bool KRVHostReader::Read(const json& value, double& out) {
   if (_Failed) return false;
-  if (!value.is_number()) return Fail(pointer, "expected a number, " + Found(value));
+  if (!value.is_number()) return Fail(value, "expected a number, " + Found(value));
   double v = value.get<double>();
-  if (!std::isfinite(v)) return Fail(pointer, "expected a finite number");
+  if (!std::isfinite(v)) return Fail(value, "expected a finite number");
   out = v;
   return true;
 }
 
-bool KRVHostReader::Array(const nlohmann::json& value, const std::string& pointer) {
+bool KRVHostReader::Array(const json& value) {
   if (_Failed) return false;
-  if (!value.is_array()) return Fail(pointer, "expected an array, " + Found(value));
+  if (!value.is_array()) return Fail(value, "expected an array, " + Found(value));
   return true;
 }
 
-bool KRVHostReader::StringArray(const nlohmann::json& value, const std::string& pointer,
-                                std::vector<std::string>& out) {
-  if (!Array(value, pointer)) return false;
+bool KRVHostReader::Read(const json& value, std::vector<std::string>& out) {
+  if (!Array(value)) return false;
   std::vector<std::string> strings;
-  for (size_t i = 0; i < value.size(); ++i) {
+  strings.reserve(value.size());
+  for (const json& item : value) {
     std::string text;
-    if (!String(value[i], KRVHostPointer(pointer, i), text)) return false;
+    if (!Read(item, text)) return false;
     strings.push_back(std::move(text));
   }
   out = std::move(strings);
   return true;
 }
 
-bool KRVHostReader::Vector3(const nlohmann::json& value, const std::string& pointer,
-                            double out[3]) {
-  if (!Array(value, pointer)) return false;
+bool KRVHostReader::Read(const json& value, std::array<double, 3>& out) {
+  if (!Array(value)) return false;
   if (value.size() != 3)
-    return Fail(pointer, "expected three numbers [x, y, z], found " + std::to_string(value.size()) +
-                             " values");
-  double v[3];
+    return Fail(value, "expected three numbers [x, y, z], found " + std::to_string(value.size()) +
+                           " values");
+  std::array<double, 3> v{};
   for (size_t i = 0; i < 3; ++i)
-    if (!Number(value[i], KRVHostPointer(pointer, i), v[i])) return false;
-  std::copy(v, v + 3, out);
+    if (!Read(value[i], v[i])) return false;
+  out = v;
   return true;
 }
 
-KRVHostReader::Object::Object(KRVHostReader& reader, const nlohmann::json& value,
-                              std::string pointer)
-    : _Reader(reader), _pValue(nullptr), _Pointer(std::move(pointer)) {
+KRVHostReader::Object::Object(KRVHostReader& reader, const json& value)
+    : _Reader(reader), _pValue(nullptr) {
   if (reader.Failed()) return;
   if (!value.is_object()) {
-    reader.Fail(_Pointer, "expected an object, " + Found(value));
+    reader.Fail(value, "expected an object, " + Found(value));
     return;
   }
   _pValue = &value;
 }
 
-const nlohmann::json* KRVHostReader::Object::Take(std::string_view key) {
+const json* KRVHostReader::Object::Take(std::string_view key) {
   Allow(key);
   if (!_pValue || _Reader.Failed()) return nullptr;
-  auto it = _pValue->find(key);
-  return it == _pValue->end() ? nullptr : &*it;
+  return KRVHostMember(*_pValue, key);
 }
 
 bool KRVHostReader::Object::Has(std::string_view key) const {
@@ -377,68 +446,34 @@ bool KRVHostReader::Object::Has(std::string_view key) const {
 }
 
 bool KRVHostReader::Object::Missing(std::string_view key) {
-  return _Reader.Fail(_Pointer, "missing key \"" + std::string(key) + "\"");
+  return _Reader.Fail(*_pValue, "missing key " + KRVHostQuote(key));
 }
 
-bool KRVHostReader::Object::String(std::string_view key, std::string& out, bool required) {
-  const nlohmann::json* value = Take(key);
-  if (_Reader.Failed() || !_pValue) return false;
-  if (!value) return required ? Missing(key) : true;
-  return _Reader.String(*value, PointerOf(key), out);
-}
-
-bool KRVHostReader::Object::Bool(std::string_view key, bool& out, bool required) {
-  const nlohmann::json* value = Take(key);
-  if (_Reader.Failed() || !_pValue) return false;
-  if (!value) return required ? Missing(key) : true;
-  return _Reader.Bool(*value, PointerOf(key), out);
-}
-
-bool KRVHostReader::Object::Integer(std::string_view key, long long& out, long long min,
-                                    long long max, bool required) {
-  const nlohmann::json* value = Take(key);
-  if (_Reader.Failed() || !_pValue) return false;
-  if (!value) return required ? Missing(key) : true;
-  return _Reader.Integer(*value, PointerOf(key), out, min, max);
-}
-
-bool KRVHostReader::Object::Number(std::string_view key, double& out, bool required) {
-  const nlohmann::json* value = Take(key);
-  if (_Reader.Failed() || !_pValue) return false;
-  if (!value) return required ? Missing(key) : true;
-  return _Reader.Number(*value, PointerOf(key), out);
-}
-
-bool KRVHostReader::Object::StringArray(std::string_view key, std::vector<std::string>& out,
-                                        bool required) {
-  const nlohmann::json* value = Take(key);
-  if (_Reader.Failed() || !_pValue) return false;
-  if (!value) return required ? Missing(key) : true;
-  return _Reader.StringArray(*value, PointerOf(key), out);
+bool KRVHostReader::Object::Note() {
+  std::string note;
+  return Get("note", note);
 }
 
 bool KRVHostReader::Object::Finish() {
   if (_Reader.Failed() || !_pValue) return false;
   for (auto it = _pValue->begin(); it != _pValue->end(); ++it) {
     if (std::find(_Known.begin(), _Known.end(), it.key()) != _Known.end()) continue;
-    std::string known;
-    for (const std::string& k : _Known) known += (known.empty() ? "" : ", ") + k;
-    return _Reader.Fail(PointerOf(it.key()),
-                        "unknown key \"" + it.key() + "\"" +
-                            (known.empty() ? std::string(" (no keys are expected here)")
-                                           : " (expected one of: " + known + ")"));
+    return _Reader.FailKey(
+        it.value(), "unknown key " + KRVHostQuote(it.key()) +
+                        (_Known.empty() ? std::string(" (no keys are expected here)")
+                                        : " (expected one of: " + KRVHostJoin(_Known) + ")"));
   }
   return true;
 }
 
 KRVHostError KRVHostErrorAt(const KRVHostDocument* document, const std::string& file,
-                            const std::string& pointer, const std::string& message) {
+                            const nlohmann::json& value, const std::string& message, bool key) {
   KRVHostError error;
   error._File = file;
-  error._Pointer = pointer;
   error._Message = message;
   if (document) {
-    auto [line, column] = document->PositionOf(pointer);
+    error._Pointer = document->PointerOf(value);
+    auto [line, column] = document->PositionOf(value, key);
     error._Line = line;
     error._Column = column;
   }

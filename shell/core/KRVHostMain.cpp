@@ -18,6 +18,8 @@ const char kUsage[] =
     "       krvhost run SCENE [--script SCRIPT] [--json]\n"
     "                                    play a scene file with its own script, or with the\n"
     "                                    script of SCRIPT instead\n"
+    "       krvhost keys                 list the kinds of model objects, the keys each takes\n"
+    "                                    and the script steps\n"
     "       krvhost --help | --version\n"
     "\n"
     "Reports go to standard output: a readable text, or with --json one JSON document per\n"
@@ -42,6 +44,11 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
   if (args.size() == 1 && args[0] == "--version") {
     out << "krvhost " << KRVHOST_VERSION << "\n";
+    return KRVHostExitSuccess;
+  }
+
+  if (args.size() == 1 && args[0] == "keys") {
+    out << KRVHostKeys();
     return KRVHostExitSuccess;
   }
 

@@ -12,6 +12,7 @@
 #include "KRVDlgScreen.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
+#include "KRVHostAttribute.h"
 #include "KRVHostJson.h"
 #include "KRVHostSession.h"
 #include "KRVJournal.h"
@@ -46,47 +47,85 @@ void Controls(const KRVDialog& dialog, json& controls) {
 
 }  // namespace
 
-const std::vector<std::string>& KRVHostReporter::Parts() {
-  static const std::vector<std::string> parts = {
-      "report",        "step",   "clock",       "frame",   "objects",
-      "cso",           "hso",    "pso",         "command", "dialogs",
-      "notifications", "window", "diagnostics", "journal", "openedLinks"};
+const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
+  // "report", "step" and "clock" are the snapshot's own.
+  static const std::vector<Part> parts = {
+      {"frame", &KRVHostReporter::Frame},     {"objects", &KRVHostReporter::Objects},
+      {"cso", &KRVHostReporter::CSO},         {"hso", &KRVHostReporter::HSO},
+      {"pso", &KRVHostReporter::PSO},         {"command", &KRVHostReporter::Command},
+      {"dialogs", &KRVHostReporter::Dialogs}, {"notifications", &KRVHostReporter::Notifications},
+      {"window", &KRVHostReporter::Window},   {"diagnostics", &KRVHostReporter::Diagnostics},
+      {"journal", &KRVHostReporter::Journal}, {"openedLinks", &KRVHostReporter::OpenedLinks},
+  };
   return parts;
 }
 
-json KRVHostReporter::Snapshot(const std::string& label, const std::string& step) const {
-  json report;
-  report["report"] = label;
-  report["step"] = step;
-  report["clock"] = KRVApplication::Now();
+std::vector<std::string> KRVHostReporter::Parts() {
+  std::vector<std::string> names = {"report", "step", "clock"};
+  for (const Part& part : PartTable()) names.emplace_back(part._Name);
+  return names;
+}
 
+json KRVHostReporter::Snapshot(const std::string& label, const std::string& step,
+                               const std::vector<std::string>* parts) const {
+  auto wanted = [&](const char* name) {
+    return !parts || std::find(parts->begin(), parts->end(), name) != parts->end();
+  };
+  json report = json::object();
+  if (wanted("report")) report["report"] = label;
+  if (wanted("step")) report["step"] = step;
+  if (wanted("clock")) report["clock"] = KRVApplication::Now();
+  for (const Part& part : PartTable())
+    if (wanted(part._Name)) report[part._Name] = (this->*part._Build)();
+  return report;
+}
+
+json KRVHostReporter::Frame() const {
   const KRVFrmContext* context = KRVFrmContext::GetContext();
-  report["frame"] = {{"workbench", context ? context->GetWorkbenchName().Std() : ""},
-                     {"workshop", context ? context->GetWorkshopName().Std() : ""},
-                     {"editor", _Session.CurrentEditorName()}};
+  return {{"workbench", context ? context->GetWorkbenchName().Std() : ""},
+          {"workshop", context ? context->GetWorkshopName().Std() : ""},
+          {"editor", _Session.CurrentEditorName()}};
+}
 
+json KRVHostReporter::Objects() const {
+  // What each object shows comes from the attribute rows that report state.
+  static const std::vector<const KRVHostAttribute*> reporting = [] {
+    std::vector<const KRVHostAttribute*> rows;
+    for (const KRVHostAttribute& attribute : KRVHostAttribute::All())
+      if (attribute._Report) rows.push_back(&attribute);
+    return rows;
+  }();
   json objects = json::object();
   for (const KRVStandInObject_var& object : _Session.Scene().Objects()) {
     json entry = {{"kind", object->IsA()}};
-    if (object->HasFacet("KRVIVisProperties"))
-      entry["shown"] = object->ShowAttr() == 0 || object->ShowAttr() == 2;
-    if (object->HasFacet("KRVIMBXSetVisuForDisplay"))
-      entry["displayEnabled"] = object->DisplayEnabled();
-    if (auto type = object->Text("TypeName")) entry["type"] = *type;
-    if (auto supertype = object->Text("SuperTypeName")) entry["supertype"] = *supertype;
+    for (const KRVHostAttribute* attribute : reporting) attribute->_Report(*object, entry);
     objects[_Session.Scene().PathOf(object.get())] = std::move(entry);
   }
-  report["objects"] = std::move(objects);
+  return objects;
+}
 
+json KRVHostReporter::CSO() const {
   KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
-  report["cso"] = Paths(_Session, editor ? editor->GetCSO() : nullptr);
-  report["hso"] = Paths(_Session, editor ? editor->GetHSO() : nullptr);
-  report["pso"] = Paths(_Session, editor ? editor->GetPSO() : nullptr);
+  return Paths(_Session, editor ? editor->GetCSO() : nullptr);
+}
 
+json KRVHostReporter::HSO() const {
+  KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+  return Paths(_Session, editor ? editor->GetHSO() : nullptr);
+}
+
+json KRVHostReporter::PSO() const {
+  KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+  return Paths(_Session, editor ? editor->GetPSO() : nullptr);
+}
+
+json KRVHostReporter::Command() const {
   KRVCommand* command = _Session.Commands().GetRunningCommand();
-  report["command"] = {{"running", command ? json(command->GetName().Std()) : json(nullptr)},
-                       {"waitingForPick", _Session.Commands().IsWaitingForPick()}};
+  return {{"running", command ? json(command->GetName().Std()) : json(nullptr)},
+          {"waitingForPick", _Session.Commands().IsWaitingForPick()}};
+}
 
+json KRVHostReporter::Dialogs() const {
   json dialogs = json::array();
   for (KRVDialog* dialog : KRVDlgScreen::Shown()) {
     json controls = json::array();
@@ -97,8 +136,10 @@ json KRVHostReporter::Snapshot(const std::string& label, const std::string& step
                        {"texts", dialog->GetTexts()},
                        {"controls", std::move(controls)}});
   }
-  report["dialogs"] = std::move(dialogs);
+  return dialogs;
+}
 
+json KRVHostReporter::Notifications() const {
   json boxes = json::array();
   const auto& blocked = KRVDlgScreen::BlockedBoxes();
   for (size_t i = std::min(_BoxesMark, blocked.size()); i < blocked.size(); ++i)
@@ -106,54 +147,60 @@ json KRVHostReporter::Snapshot(const std::string& label, const std::string& step
                      {"title", blocked[i]._Title},
                      {"text", blocked[i]._Text},
                      {"answer", blocked[i]._Answer}});
-  report["notifications"] = std::move(boxes);
+  return boxes;
+}
 
+json KRVHostReporter::Window() const {
   KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
   KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  if (!window) {
-    report["window"] = nullptr;
+  if (!window) return nullptr;
+  json w = {{"name", window->GetName()}};
+  KRVVar<KRV3DViewer> viewer(window->GetViewer());
+  if (viewer) {
+    const KRV3DViewpoint& camera = viewer->GetMain3DViewpoint();
+    w["camera"] = {{"origin", Vector(camera.GetOrigin())},
+                   {"sight", Vector(camera.GetSightDirection())},
+                   {"up", Vector(camera.GetUpDirection())},
+                   {"zoom", camera.GetZoom()},
+                   {"angle", camera.GetViewAngle()}};
+    w["viewMode"] = viewer->GetViewMode();
   } else {
-    json w = {{"name", window->GetName()}};
-    KRVVar<KRV3DViewer> viewer(window->GetViewer());
-    if (viewer) {
-      const KRV3DViewpoint& camera = viewer->GetMain3DViewpoint();
-      w["camera"] = {{"origin", Vector(camera.GetOrigin())},
-                     {"sight", Vector(camera.GetSightDirection())},
-                     {"up", Vector(camera.GetUpDirection())},
-                     {"zoom", camera.GetZoom()},
-                     {"angle", camera.GetViewAngle()}};
-      w["viewMode"] = viewer->GetViewMode();
-    } else {
-      w["camera"] = nullptr;
-      w["viewMode"] = nullptr;
-    }
-    int x = 0, y = 0;
-    if (window->GetViewer()) window->GetViewer()->GetMousePosition(x, y);
-    w["pointer"] = json::array({x, y});
-    KRVBaseUnknown* clipping = window->GetAppliedClipping();
-    KRVBaseUnknown* filter = window->GetAppliedFilter();
-    w["clipping"] = clipping ? json(_Session.NameOf(clipping)) : json(nullptr);
-    w["filter"] = filter ? json(_Session.NameOf(filter)) : json(nullptr);
-    report["window"] = std::move(w);
+    w["camera"] = nullptr;
+    w["viewMode"] = nullptr;
   }
+  int x = 0, y = 0;
+  if (window->GetViewer()) window->GetViewer()->GetMousePosition(x, y);
+  w["pointer"] = json::array({x, y});
+  KRVBaseUnknown* clipping = window->GetAppliedClipping();
+  KRVBaseUnknown* filter = window->GetAppliedFilter();
+  w["clipping"] = clipping ? json(_Session.NameOf(clipping)) : json(nullptr);
+  w["filter"] = filter ? json(_Session.NameOf(filter)) : json(nullptr);
+  return w;
+}
 
+json KRVHostReporter::Diagnostics() const {
   json diagnostics = json::array();
   const auto& log = KRVSysLog::Entries();
   for (size_t i = std::min(_DiagnosticsMark, log.size()); i < log.size(); ++i)
     diagnostics.push_back({{"level", log[i]._Level == KRVSysLog::Level::Abend ? "abend" : "error"},
                            {"message", log[i]._Message}});
-  report["diagnostics"] = std::move(diagnostics);
+  return diagnostics;
+}
 
+json KRVHostReporter::Journal() const {
   json journal = json::array();
   const auto& entries = KRVJournal::Entries();
   for (size_t i = std::min(_JournalMark, entries.size()); i < entries.size(); ++i)
     journal.push_back({{"operation", entries[i]._Operation},
                        {"object", entries[i]._Object},
                        {"arguments", entries[i]._Arguments}});
-  report["journal"] = std::move(journal);
+  _RenderedJournal += journal.size();
+  return journal;
+}
+
+json KRVHostReporter::OpenedLinks() const {
   // What the contextual help opened since the session began, in order.
-  report["openedLinks"] = KRVContextualHelpHeader::Opened();
-  return report;
+  return KRVContextualHelpHeader::Opened();
 }
 
 void KRVHostReporter::MarkReported() {

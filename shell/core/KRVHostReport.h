@@ -25,6 +25,7 @@ class KRVHostSession;
 //   diagnostics   what the library logged since the previous report: [{level, message}]
 //   journal       the host-service calls since the previous report: [{operation, object,
 //                 arguments}]
+//   openedLinks   the links the host's contextual help opened since the session began, in order
 //
 // "Since the previous report" means since the last report step; an expect step looks at the
 // same report without moving that mark.
@@ -32,12 +33,18 @@ class KRVHostReporter {
  public:
   explicit KRVHostReporter(const KRVHostSession& session) : _Session(session) {}
 
-  nlohmann::json Snapshot(const std::string& label, const std::string& step) const;
+  // The report of this moment; with `parts`, only those parts (an expectation builds what it
+  // compares, not the whole report).
+  nlohmann::json Snapshot(const std::string& label, const std::string& step,
+                          const std::vector<std::string>* parts = nullptr) const;
   // A report step was written: the journal, diagnostics and notifications start again.
   void MarkReported();
 
-  // The top-level keys above.
-  static const std::vector<std::string>& Parts();
+  // The top-level keys above, in order.
+  static std::vector<std::string> Parts();
+  // How many journal entries the reports and expectations have rendered: each report renders
+  // the calls since the previous one, and an expectation only when it compares the journal.
+  size_t RenderedJournalEntries() const { return _RenderedJournal; }
   // The readable form of a report.
   static std::string RenderText(const nlohmann::json& report, int number);
 
@@ -46,6 +53,26 @@ class KRVHostReporter {
   size_t _JournalMark = 0;
   size_t _DiagnosticsMark = 0;
   size_t _BoxesMark = 0;
+  mutable size_t _RenderedJournal = 0;
+
+  // One part of a report: its key and what builds it.
+  struct Part {
+    const char* _Name;
+    nlohmann::json (KRVHostReporter::*_Build)() const;
+  };
+  static const std::vector<Part>& PartTable();
+  nlohmann::json Frame() const;
+  nlohmann::json Objects() const;
+  nlohmann::json CSO() const;
+  nlohmann::json HSO() const;
+  nlohmann::json PSO() const;
+  nlohmann::json Command() const;
+  nlohmann::json Dialogs() const;
+  nlohmann::json Notifications() const;
+  nlohmann::json Window() const;
+  nlohmann::json Diagnostics() const;
+  nlohmann::json Journal() const;
+  nlohmann::json OpenedLinks() const;
 };
 
 // One difference between an expected and an actual part of a report.

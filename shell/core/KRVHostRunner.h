@@ -38,5 +38,9 @@ int KRVHostRunText(std::string_view sceneText, const std::string& sceneFile,
 // `--help`, `--version`. The library is looked for next to the executable.
 int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
+// The scene format's kinds, their keys and the script steps, as the tables the reader walks
+// describe them.
+std::string KRVHostKeys();
+
 // The built-in demo scene, with its script.
 const char* KRVHostDemoScene();

@@ -1,20 +1,23 @@
 #pragma once
 
+#include <any>
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
+#include "KRVFrmHostMode.h"
 #include "KRVHostJson.h"
 #include "KRVHostStep.h"
+#include "KRVStandInKind.h"
 
 // What a scene file describes, as read and checked (every key known, every value of the
-// right type). Building a session from it is KRVHostSession's job; nothing here touches the
-// platform. Every entry keeps the JSON pointer it was read from, so that an error found while
-// building (a name that is taken, a path that names nothing) can still point into the file.
+// right type). Building a session from it is KRVHostSession's job. Every entry keeps the
+// value it was read from in the document (which the scene keeps), so that an error found
+// while building (a name that is taken, a path that names nothing) still points into the file.
 
 struct KRVHostCamera {
   std::array<double, 3> _Origin{0.0, 0.0, 1000.0};
@@ -24,80 +27,38 @@ struct KRVHostCamera {
   double _Angle = 30.0;
 };
 
-// What a model object gives its tooltip: each text given adds the facet that answers it (the
-// limits' name, second text and values: KRVITPSDimensionLimits; the URLs: KRVIDMUURLLink; the
-// text: KRVITPSTextSource; the flag note: KRVITPSFlagNote; the hyperlinks:
-// KRVIMBXHyperlinksManager; the note: KRVITPSNoteSource; the on-demand text:
-// KRVITTRSOnDemandDisplay).
-struct KRVHostTooltip {
-  std::optional<std::string> _LimitsName, _SecondText;
-  std::optional<std::array<double, 2>> _Limits;
-  std::vector<std::string> _URLs;
-  std::optional<std::string> _Text, _FlagNote, _Hyperlinks, _Note, _OnDemand;
-};
+struct KRVHostAttribute;
 
-// One object of the model tree and what hangs below it.
+// One object of the model tree and what hangs below it: its kind, its name, and the values of
+// the attributes it was given, each with the row of KRVHostAttribute that reads and applies it.
 struct KRVHostNode {
-  enum class Kind {
-    Product,
-    RepOccurrence,
-    Part,
-    Set,
-    Annotation,
-    Tolerance,
-    Dimension,
-    Geometry,
-    View,
-    Capture,
-    DMUValidation,
-    Object,
+  struct Value {
+    const KRVHostAttribute* _pAttribute;
+    const nlohmann::json* _pAt;  // the value in the document
+    std::any _Value;
   };
 
-  std::string _Pointer;
-  Kind _Kind = Kind::Object;
+  const nlohmann::json* _pAt = nullptr;  // the node's object in the document
+  const KRVStandInKind* _pKind = nullptr;
   std::string _Name;
-  std::string _Path;  // the names from the root joined with "/"
+  std::string _LateType;  // "" for the kind's own
+  std::vector<Value> _Values;
   std::vector<KRVHostNode> _Children;
 
-  // Displayed objects: the show attribute (0 shown, 1 hidden, 2 counts as shown).
-  std::optional<int> _ShowAttribute;
-  // Sets.
-  bool _DisplayEnabled = true;
-  bool _Light = false;
-  std::vector<std::string> _Include;  // annotations or geometries of other sets held too
-  std::string _ActiveView;            // sets and captures
-  // Annotations of every kind.
-  std::string _LateType;  // "" for the builder's default
-  std::vector<std::string> _Facets;
-  std::string _TypeName, _SuperTypeName;  // the names the annotation application shows
-  bool _Default = false;
-  double _Zone = 0.0;                 // tolerances
-  double _Lower = 0.0, _Upper = 0.0;  // dimensions
-  bool _Angular = false;              // dimensions
-  std::optional<double> _Value;       // dimensions: the nominal value
-  struct TTRS {
-    std::string _Pointer;
-    std::string _Name;
-    std::vector<std::string> _Geometry;
-  };
-  std::optional<TTRS> _TTRS;
-  // Views and captures: their elements (names in the same set, or paths).
-  std::vector<std::string> _Elements;
-  std::optional<std::array<double, 9>> _Plane;  // views: origin, first and second direction
-  std::optional<KRVHostCamera> _Camera;         // captures
-  std::optional<long long> _ViewMode;           // captures
-  std::optional<bool> _Clipping;                // captures
-  // Parts: the PLM object the linkable part stands for.
-  std::string _PLMObject;
-  // DMU validation owners.
-  std::vector<std::string> _Objects;
-  std::string _ClassName;
-  // Any displayed or light object: the texts of its tooltip.
-  std::optional<KRVHostTooltip> _Tooltip;
+  // The value read for `key`, or null when the node was not given it (or it is of another type).
+  template <class T>
+  const T* Find(std::string_view key) const {
+    for (const Value& value : _Values)
+      if (KeyOf(value) == key) return std::any_cast<T>(&value._Value);
+    return nullptr;
+  }
+
+ private:
+  static std::string_view KeyOf(const Value& value);
 };
 
 struct KRVHostEditor {
-  std::string _Pointer;
+  const nlohmann::json* _pAt = nullptr;
   std::string _Name;
   std::string _UIActive;
   KRVHostCamera _Camera;
@@ -106,26 +67,20 @@ struct KRVHostEditor {
 };
 
 struct KRVHostHeader {
-  std::string _Pointer;
+  const nlohmann::json* _pAt = nullptr;
   std::string _Name;
   std::string _Command;
   bool _Argument = false;
 };
 
-struct KRVHostSettingValue {
-  std::string _Pointer;
-  std::variant<int, double, bool, std::string> _Value;
-};
-
 struct KRVHostScene {
   std::string _File;
-  // The document read, for the line and column of later errors.
+  // The document read, for the pointer, line and column of later errors.
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::string _Description;
   // Host modes.
   bool _Phase2UILevel = false;
-  std::string _HostMode =
-      "standard";  // standard, productNavigation3D, viewerPlayer, viewerPlayerLite
+  KRVFrmHostMode::Mode _HostMode = KRVFrmHostMode::Mode::Standard;
   bool _DevelopmentStage = false;
   // Every change of an editor's selection runs the library's selection controller, as the
   // host's selection check does.

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "KRV3DViewer.h"
 #include "KRVCommandHeader.h"
 #include "KRVFrmCommandSession.h"
 #include "KRVFrmLayout.h"
+#include "KRVHostAttribute.h"
 #include "KRVHostError.h"
 #include "KRVHostScene.h"
 #include "KRVLibraryLoader.h"
@@ -29,8 +31,9 @@ class KRVHostSession {
   KRVHostSession(const KRVHostSession&) = delete;
   KRVHostSession& operator=(const KRVHostSession&) = delete;
 
-  // Builds the session. An error points into the scene file: a name taken twice, a path
-  // that names nothing, a facet or a command class that does not exist. `libraryPath` empty
+  // Builds the session: each node as its kind says (KRVStandInKind), then its attributes
+  // (KRVHostAttribute). An error points into the scene file: a name taken twice, a path that
+  // names nothing, a facet or a command class that does not exist. `libraryPath` empty
   // runs without the library (for tests of the shell itself).
   bool Build(const KRVHostScene& scene, const std::string& libraryPath, KRVHostError& error);
 
@@ -39,6 +42,8 @@ class KRVHostSession {
 
   // A new path for `path`, or null when it names nothing.
   KRVPathElement_var MakePath(const std::string& path) const;
+  // An error at a value of the scene's document.
+  KRVHostError ErrorAt(const nlohmann::json& at, const std::string& message) const;
   // Why `path` names nothing, in words ("no "X" under "Root/Part1" (it holds: A, B)").
   std::string DescribeMissing(const std::string& path) const;
   // The scene path of an object, else the names of a path's elements joined with "/", else
@@ -63,12 +68,12 @@ class KRVHostSession {
   };
 
   bool BuildNode(const KRVHostNode& node, const std::string& parent, KRVHostError& error);
-  bool LinkNode(const KRVHostNode& node, KRVHostError& error);
-  bool Fail(KRVHostError& error, const std::string& pointer, const std::string& message) const;
+  bool LinkNode(const KRVHostNode& node, const std::string& path, KRVHostError& error);
+  bool Apply(const KRVHostNode& node, const std::string& path, KRVHostAttribute::Phase phase,
+             KRVHostError& error);
+  bool Fail(KRVHostError& error, const nlohmann::json& at, const std::string& message) const;
   // Subscribes the library's selection controller to every editor's selection.
   bool CheckSelections(KRVHostError& error);
-  // A reference of a view's or a capture's element: a name in the same set or a path.
-  std::string Resolve(const KRVHostNode& holder, const std::string& reference) const;
 
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::string _File;
@@ -76,9 +81,11 @@ class KRVHostSession {
   std::unique_ptr<KRVFrmCommandSession> _pCommands;
   std::unique_ptr<KRVStandInScene> _pScene;
   std::vector<Editor> _Editors;
+  std::unordered_map<std::string, size_t> _EditorIndex;
   std::string _CurrentEditor;
   KRVFrmLayout_var _pLayout;
   std::vector<std::pair<std::string, KRVCommandHeader_var>> _Headers;
+  std::unordered_map<std::string, size_t> _HeaderIndex;
   // The selection check: the subscriptions made to the editors' selections.
   std::vector<std::pair<KRVCSO_var, int>> _SelectionChecks;
   // The host's contextual help, which opens the links of tooltips (see "openedLinks").

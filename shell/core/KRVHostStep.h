@@ -4,59 +4,108 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
-// One step of a script, as read: what the user does next, or what the script reports or
-// expects. Steps keep the file and the JSON pointer they were read from for their messages.
-struct KRVHostStep {
-  enum class Kind {
-    Select,       // replace the current selection by paths (none: empty it)
-    Preselect,    // the preselection: one path, or none
-    Start,        // start a command by its class name
-    Click,        // start a command through a command header of the scene
-    Pick,         // the user picks a path for the running command
-    Press,        // press a button of a shown dialog box
-    Choose,       // choose a line of a list of a shown dialog box
-    Advance,      // move the application clock forward
-    Pointer,      // move the pointer in the current viewer
-    Setting,      // write a setting or preference attribute
-    Environment,  // set or unset environment variables
-    Workbench,    // switch workbench
-    Workshop,     // switch workshop
-    Editor,       // make another editor current
-    Report,       // report what the user sees
-    Expect,       // compare parts of the current report with given values
-  };
+// The value of a setting or preference attribute: an integer is an int, a number with a
+// fraction a double, true/false a bool, a string a string.
+using KRVHostSetting = std::variant<int, double, bool, std::string>;
 
-  Kind _Kind = Kind::Report;
-  std::string _File;
-  std::string _Pointer;
-
-  std::vector<std::string> _Paths;  // Select (in order), Preselect and Pick (one, or none)
-  std::string _Name;                // Start: class; Click: header; Press/Choose: dialog; Workbench,
-                      // Workshop, Editor: the name; Report: label; Setting: repository
-  bool _Argument = false;          // Start: a factory argument is passed
-  std::string _Control;            // Press: "OK", "Apply", "Cancel", "Close" or a push button;
-                                   // Choose: the list; Setting: the attribute
-  std::optional<long long> _Line;  // Choose: by position (0-based)
-  std::string _LineText;           // Choose: by text
-  long long _Milliseconds = 0;     // Advance
-  int _X = 0, _Y = 0;              // Pointer
-  bool _Preference = false;        // Setting: a preference repository
-  std::variant<int, double, bool, std::string> _Value;  // Setting
-  // Environment: name and value; no value unsets.
-  std::vector<std::pair<std::string, std::optional<std::string>>> _Variables;
-  nlohmann::json _Expected;  // Expect: a partial report
+struct KRVHostSettingValue {
+  const nlohmann::json* _pAt = nullptr;
+  KRVHostSetting _Value;
 };
 
-const char* KRVHostStepKeyword(KRVHostStep::Kind kind);
+// What one step of a script does, as read: one small struct per kind of step. The rows of
+// KRVHostStepRow (KRVHostSteps.cpp) read, check and do them.
+namespace KRVHostActions {
+struct Select {  // replace the current selection by paths, in order (none: empty it)
+  std::vector<std::string> _Paths;
+};
+struct Preselect {  // the preselection: one path, or none
+  std::optional<std::string> _Path;
+};
+struct Start {  // start a command by its class name
+  std::string _Class;
+  bool _Argument = false;
+};
+struct Click {  // start the command of a header of the scene
+  std::string _Header;
+};
+struct Pick {  // pick a path for the running command
+  std::string _Path;
+};
+struct Press {  // press a button of a shown dialog box
+  std::string _Dialog, _Control;
+};
+struct Choose {  // choose a line of a list of a shown dialog box, by position or by text
+  std::string _Dialog, _List;
+  std::optional<int> _Line;
+  std::string _Text;
+};
+struct Advance {  // move the application clock forward
+  long long _Milliseconds = 0;
+};
+struct Pointer {  // move the pointer in the current viewer
+  int _X = 0, _Y = 0;
+};
+struct Setting {  // write a setting or preference attribute
+  bool _Preference = false;
+  std::string _Repository, _Attribute;
+  KRVHostSetting _Value;
+};
+struct Environment {  // set variables; no value unsets
+  std::vector<std::pair<std::string, std::optional<std::string>>> _Variables;
+};
+struct Context {  // switch the frame's workbench or workshop
+  bool _Workshop = false;
+  std::string _Name;
+};
+struct Editor {  // make another editor current
+  std::string _Name;
+};
+struct Report {  // report what the user sees
+  std::string _Label;
+};
+struct Expect {  // compare parts of the current report with given values
+  const nlohmann::json* _pExpected = nullptr;
+};
+}  // namespace KRVHostActions
+
+using KRVHostAction =
+    std::variant<KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start,
+                 KRVHostActions::Click, KRVHostActions::Pick, KRVHostActions::Press,
+                 KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
+                 KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
+                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect>;
+
+struct KRVHostStepRow;
+
+// One step of a script: its row, what it does, and where it was read.
+struct KRVHostStep {
+  const nlohmann::json* _pAt = nullptr;  // the step's object in its document
+  size_t _Index = 0;                     // its position in the script
+  const KRVHostStepRow* _pRow = nullptr;
+  KRVHostAction _Action;
+
+  // The value of its action key ("select", "click", ...).
+  const nlohmann::json& Value() const;
+  // The member `key` of the step, or the step itself when it has none.
+  const nlohmann::json& At(const char* key) const;
+  // "/script/N".
+  std::string Pointer() const { return "/script/" + std::to_string(_Index); }
+  template <class S>
+  const S& As() const {
+    return std::get<S>(_Action);
+  }
+};
 
 class KRVHostDocument;
 
 struct KRVHostScript {
   std::string _File;
-  // The document read, for the line and column of later errors.
+  // The document read, for the pointer, line and column of later errors.
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::vector<KRVHostStep> _Steps;
 };

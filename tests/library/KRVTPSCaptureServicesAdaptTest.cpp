@@ -16,6 +16,7 @@
 #include "KRVIDriClippingFactory.h"
 #include "KRVMsgCatalog.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInCaptureDisplay.h"
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInEditorUISettingCtrl.h"
 #include "KRVStandInFacet.h"
@@ -529,13 +530,14 @@ const ViewModeCase kViewModeCases[] = {
 TEST_P(CaptureViewModeTest, TheViewModeIsAppliedOrRecorded) {
   const ViewModeCase& c = GetParam();
   KRVStandInObject* capture = Object("Root/Set.1/Capture.1");
-  if (c._Recorded) capture->SetValue("ViewMode", *c._Recorded);
+  if (c._Recorded) capture->State<KRVStandInCaptureDisplay>()._ViewMode = *c._Recorded;
   if (c._StoreAllowed) KRVEnvironment::Set("KRV_MBX_R181_VIEW_MODE", "1");
   auto* viewer = static_cast<KRV3DViewer*>(MakeWindow()->GetViewer());
   viewer->SetViewMode(0x0F0, 1);
   KRVIMBXCapture_var mbxCapture(capture);
   EXPECT_EQ(_pServices->ApplyViewMode(mbxCapture, c._Store), c._Result);
-  EXPECT_EQ(capture->Value("ViewMode").value_or(-1), c._CaptureMode);
+  const auto* display = capture->FindState<KRVStandInCaptureDisplay>();
+  EXPECT_EQ(display ? display->_ViewMode.value_or(-1) : -1, c._CaptureMode);
   EXPECT_EQ(viewer->GetViewMode(), c._ViewerMode);
   EXPECT_EQ(KRVStoredViewModeSetting(), c._SettingMode);
   EXPECT_EQ(viewer->DrawCount(), c._SettingMode ? 1 : 0);
@@ -545,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(Captures, CaptureViewModeTest, ::testing::ValuesIn(kVie
                          [](const auto& info) { return std::string(info.param._Name); });
 
 TEST_F(CaptureServicesTest, WithoutA3DViewerTheViewModeStaysAndANullCaptureFails) {
-  Object("Root/Set.1/Capture.1")->SetValue("ViewMode", 3);
+  Object("Root/Set.1/Capture.1")->State<KRVStandInCaptureDisplay>()._ViewMode = 3;
   EXPECT_EQ(_pServices->ApplyViewMode(KRVIMBXCapture_var(Var("Root/Set.1/Capture.1")), 0), E_FAIL);
   EXPECT_EQ(_pServices->ApplyViewMode(nullptr, 0), E_FAIL);
   EXPECT_TRUE(Journal({"WriteViewModeToSettings"}).empty());
@@ -710,7 +712,7 @@ class CaptureClippingFactoryTest : public CaptureServicesTest {
  protected:
   void SetUp() override {
     CaptureServicesTest::SetUp();
-    Object("Root/Set.1/Capture.1")->SetValue("Clipping", 1);
+    Object("Root/Set.1/Capture.1")->State<KRVStandInCaptureDisplay>()._Clipping = true;
     Object("Root/Set.1/Capture.1")
         ->SetRelated(KRVStandInRole::ActiveView, Var("Root/Set.1/View.1"));
   }
@@ -758,7 +760,7 @@ TEST_F(CaptureClippingFactoryTest, NoClippingWithoutAnActiveClippingOrViewAndNoF
   Scene().RemoveComponent(KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent);
   EXPECT_EQ(Create(1, clipping), E_UNEXPECTED);
   // Inactive clipping with a section asked, or no active view: S_OK and none.
-  Object("Root/Set.1/Capture.1")->SetValue("Clipping", 0);
+  Object("Root/Set.1/Capture.1")->State<KRVStandInCaptureDisplay>()._Clipping = false;
   EXPECT_EQ(Create(1, clipping), S_OK);
   EXPECT_FALSE(clipping);
   Object("Root/Set.1/Capture.1")->SetRelated(KRVStandInRole::ActiveView, nullptr);

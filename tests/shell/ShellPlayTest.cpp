@@ -203,7 +203,7 @@ const PlayErrorCase kPlayErrors[] = {
           {"name": "Flatness.1", "kind": "tolerance", "zone": 0.1},
           {"name": "View.1", "kind": "view", "elements": ["Flatness.1", "Flatness.2"]}]}]}]})",
      ._Script = R"({"script": [{"report": ""}]})",
-     ._Where = "scene.json:4:84: at /model/0/children/0/children/1/elements/1: ",
+     ._Where = "scene.json:4:73: at /model/0/children/0/children/1/elements/1: ",
      ._Fragment = "no \"Flatness.2\" under \"Root/Set.1\" (it holds: Flatness.1, View.1)",
      ._BeforeAnyStep = true},
     {._Name = "ViewElementThatIsAPart",
@@ -260,7 +260,7 @@ const PlayErrorCase kPlayErrors[] = {
     {._Name = "SelectedPathNamesNothing",
      ._Script = R"({"script": [{"report": "before"},
                                {"select": ["Root/Part1", "Root/Part1/Set.3"]}]})",
-     ._Where = "script.json:2:75: at /script/1/select/1: ",
+     ._Where = "script.json:2:58: at /script/1/select/1: ",
      ._Fragment = "no \"Set.3\" under \"Root/Part1\" (it holds: Set.1, Set.2)",
      ._BeforeAnyStep = true},
     {._Name = "UnknownHeader",
@@ -321,7 +321,7 @@ TEST_F(PlayTest, AFailedExpectationShowsExpectedAndActualAndTheScriptGoesOn) {
       {"expect": {"objects": {"Root/Part1/Set.2": {"displayEnabled": true}}}},
       {"report": "after"}]})"),
             KRVHostExitExpectationFailed);
-  EXPECT_NE(_Err.find("script.json:2:15: at /script/0/expect: expectation failed"),
+  EXPECT_NE(_Err.find("script.json:2:18: at /script/0/expect: expectation failed"),
             std::string::npos)
       << _Err;
   EXPECT_NE(_Err.find("objects[\"Root/Part1/Set.2\"].displayEnabled\n    expected: true\n"

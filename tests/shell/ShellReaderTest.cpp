@@ -187,7 +187,7 @@ TEST(SceneRead, KeepsWhatTheSceneSaysWithItsPlaces) {
                                             "good.json", scene, error))
       << error.Format();
   EXPECT_TRUE(scene._Phase2UILevel);
-  EXPECT_EQ(scene._HostMode, "viewerPlayer");
+  EXPECT_EQ(scene._HostMode, KRVFrmHostMode::Mode::ViewerPlayer);
   const auto& repo = scene._Settings.at("Repo");
   EXPECT_EQ(std::get<int>(repo.at("I")._Value), 3);
   EXPECT_EQ(std::get<double>(repo.at("D")._Value), 0.5);
@@ -195,21 +195,27 @@ TEST(SceneRead, KeepsWhatTheSceneSaysWithItsPlaces) {
   EXPECT_EQ(std::get<std::string>(repo.at("S")._Value), "x");
 
   const KRVHostNode& dimension = scene._Roots.at(0)._Children.at(0)._Children.at(0)._Children.at(0);
-  EXPECT_EQ(dimension._Path, "Root/Part1/Set.1/D.1");
-  EXPECT_EQ(dimension._Pointer, "/model/0/children/0/children/0/children/0");
-  EXPECT_TRUE(dimension._Angular);
-  EXPECT_EQ(dimension._Lower, -1);
-  EXPECT_EQ(dimension._ShowAttribute, 2);
-  EXPECT_FALSE(scene._Roots[0]._Children[0]._Children[0]._DisplayEnabled);
+  EXPECT_STREQ(dimension._pKind->_Name, "dimension");
+  EXPECT_EQ(scene._pDocument->PointerOf(*dimension._pAt),
+            "/model/0/children/0/children/0/children/0");
+  ASSERT_NE(dimension.Find<bool>("angular"), nullptr);
+  EXPECT_TRUE(*dimension.Find<bool>("angular"));
+  ASSERT_NE(dimension.Find<int>("showAttribute"), nullptr);
+  EXPECT_EQ(*dimension.Find<int>("showAttribute"), 2);
+  EXPECT_EQ(dimension.Find<bool>("shown"), nullptr);
+  ASSERT_NE(scene._Roots[0]._Children[0]._Children[0].Find<bool>("displayEnabled"), nullptr);
+  EXPECT_FALSE(*scene._Roots[0]._Children[0]._Children[0].Find<bool>("displayEnabled"));
 
-  ASSERT_EQ(scene._Script._Steps.size(), 4u);
-  EXPECT_EQ(scene._Script._Steps[0]._Paths,
+  using namespace KRVHostActions;
+  const auto& steps = scene._Script._Steps;
+  ASSERT_EQ(steps.size(), 4u);
+  EXPECT_EQ(steps[0].As<Select>()._Paths,
             (std::vector<std::string>{"Root/Part1", "Root/Part1/Set.1"}));
-  EXPECT_TRUE(scene._Script._Steps[1]._Paths.empty());
-  EXPECT_EQ(scene._Script._Steps[2]._Line, 2);
-  ASSERT_EQ(scene._Script._Steps[3]._Variables.size(), 2u);
-  EXPECT_FALSE(scene._Script._Steps[3]._Variables[1].second.has_value());
-  EXPECT_EQ(scene._Script._Steps[3]._Pointer, "/script/3");
+  EXPECT_FALSE(steps[1].As<Preselect>()._Path.has_value());
+  EXPECT_EQ(steps[2].As<Choose>()._Line, 2);
+  ASSERT_EQ(steps[3].As<Environment>()._Variables.size(), 2u);
+  EXPECT_FALSE(steps[3].As<Environment>()._Variables[1].second.has_value());
+  EXPECT_EQ(steps[3].Pointer(), "/script/3");
 }
 
 TEST(ScriptRead, TakesOnlyAnObjectWithAScript) {

@@ -1,0 +1,504 @@
+#include <limits>
+#include <map>
+#include <optional>
+
+#include "KRVFrm3DCamera.h"
+#include "KRVHostAttribute.h"
+#include "KRVHostSession.h"
+#include "KRVHostValues.h"
+#include "KRVStandInCaptureDisplay.h"
+#include "KRVStandInFacet.h"
+#include "KRVStandInRoles.h"
+#include "KRVStandInScene.h"
+#include "KRVStandInViewGeometry.h"
+
+namespace {
+
+using json = nlohmann::json;
+using A = KRVHostAttribute;
+using Phase = KRVHostAttribute::Phase;
+using Paths = std::vector<std::string>;
+
+using Kinds = std::vector<const char*>;
+
+// The kinds that show and hide (they have visual properties), and the annotation kinds.
+const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry", "view", "capture"};
+const Kinds kAnnotations = {"annotation", "tolerance", "dimension"};
+
+struct Limits {
+  double _Lower = 0.0, _Upper = 0.0;
+};
+
+struct TTRS {
+  const json* _pAt = nullptr;
+  std::string _Name;
+  Paths _Geometry;
+};
+
+bool ReadLimits(KRVHostReader& r, const json& value, Limits& out) {
+  if (!r.Array(value)) return false;
+  if (value.size() != 2)
+    return r.Fail(value, "expected two numbers [lower, upper], found " +
+                             std::to_string(value.size()) + " values");
+  return r.Read(value[0], out._Lower) && r.Read(value[1], out._Upper);
+}
+
+bool ReadTTRS(KRVHostReader& r, const json& value, TTRS& out) {
+  KRVHostReader::Object o(r, value);
+  out._pAt = &value;
+  if (!o.Valid() || !o.Note()) return false;
+  const json* name = o.Take("name");
+  if (!name) return o.Missing("name");
+  return KRVHostReadName(r, *name, out._Name) && o.Get("geometry", out._Geometry) && o.Finish();
+}
+
+// A view's plane: origin and two directions, the XY plane through the origin by default.
+struct Plane {
+  std::array<double, 3> _Origin{0.0, 0.0, 0.0}, _First{1.0, 0.0, 0.0}, _Second{0.0, 1.0, 0.0};
+};
+
+bool ReadPlane(KRVHostReader& r, const json& value, Plane& out) {
+  KRVHostReader::Object o(r, value);
+  return o.Valid() && o.Note() && o.Get("origin", out._Origin) && o.Get("first", out._First) &&
+         o.Get("second", out._Second) && o.Finish();
+}
+
+// What a model object gives its tooltip: each text given adds the facet that answers it.
+struct Tooltip {
+  std::optional<std::string> _LimitsName, _SecondText;
+  std::optional<Limits> _Limits;
+  Paths _URLs;
+  std::optional<std::string> _Text, _FlagNote, _Hyperlinks, _Note, _OnDemand;
+};
+
+// The tooltip's texts: key, member, and the facet and text key the object answers them with.
+struct TooltipText {
+  const char* _Key;
+  std::optional<std::string> Tooltip::*_pText;
+  const char* _Facet;
+  const char* _TextKey;
+};
+const TooltipText kTooltipTexts[] = {
+    {"limitsName", &Tooltip::_LimitsName, "KRVITPSDimensionLimits", "LimitsName"},
+    {"secondText", &Tooltip::_SecondText, "KRVITPSDimensionLimits", "SecondText"},
+    {"text", &Tooltip::_Text, "KRVITPSTextSource", "Text"},
+    {"flagNote", &Tooltip::_FlagNote, "KRVITPSFlagNote", "FlagNote"},
+    {"hyperlinks", &Tooltip::_Hyperlinks, "KRVIMBXHyperlinksManager", "Hyperlinks"},
+    {"noteText", &Tooltip::_Note, "KRVITPSNoteSource", "Note"},
+    {"onDemand", &Tooltip::_OnDemand, "KRVITTRSOnDemandDisplay", "OnDemandText"},
+};
+
+bool ReadTooltip(KRVHostReader& r, const json& value, Tooltip& out) {
+  KRVHostReader::Object o(r, value);
+  if (!o.Valid() || !o.Note()) return false;
+  for (const TooltipText& text : kTooltipTexts) {
+    const json* given = o.Take(text._Key);
+    if (!given) continue;
+    std::string read;
+    if (!r.Read(*given, read)) return false;
+    out.*text._pText = std::move(read);
+  }
+  if (!o.Get("urls", out._URLs)) return false;
+  if (const json* limits = o.Take("limits")) {
+    Limits read;
+    if (!ReadLimits(r, *limits, read)) return false;
+    out._Limits = read;
+  }
+  return o.Finish();
+}
+
+bool AddFacet(const KRVHostApply& a, const json& at, const std::string& facet) {
+  if (SUCCEEDED(a._Object.AddFacet(facet))) return true;
+  return a.Fail(at, "no facet " + KRVHostQuote(facet) +
+                        " exists (facets: " + KRVHostJoin(KRVStandInFacets::Names()) + ")");
+}
+
+// The elements of a view or a capture, the extra members of a set: each reference must name
+// an object that `fits`, else the message says what is expected.
+template <class Fits>
+bool EachReference(const KRVHostApply& a, const json& at, const Paths& references, bool resolve,
+                   Fits fits, const char* expected,
+                   bool (*link)(KRVStandInScene&, const std::string&, const std::string&)) {
+  for (size_t i = 0; i < references.size(); ++i) {
+    const std::string path = resolve ? a.Resolve(references[i]) : references[i];
+    const KRVStandInObject* object = a.Scene().Find(path);
+    if (!object) return a.Missing(at[i], path);
+    if (!fits(*object))
+      return a.Fail(at[i], KRVHostQuote(path) + " is a " + object->IsA() + ": " + expected);
+    if (!link(a.Scene(), a._Path, path)) return a.Missing(at[i], path);
+  }
+  return true;
+}
+
+const std::vector<KRVHostAttribute> kAttributes = {
+    // --- Shown or hidden: every kind with visual properties.
+    {._Key = "shown",
+     ._Kinds = kDisplayed,
+     ._Doc = "bool, default true: shown (show attribute 0) or hidden (1)",
+     ._Excludes = "showAttribute",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& shown) {
+       a._Object.SetShowAttr(shown ? 0 : 1);
+       return true;
+     }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (object.HasFacet("KRVIVisProperties"))
+             entry["shown"] = object.ShowAttr() == 0 || object.ShowAttr() == 2;
+         }},
+    {._Key = "showAttribute",
+     ._Kinds = kDisplayed,
+     ._Doc = "the raw show attribute: 0 shown, 1 hidden, 2 counts as shown",
+     ._Excludes = "shown",
+     ._Read = A::ReadAs<int>(0LL, static_cast<long long>(std::numeric_limits<int>::max())),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json&, const int& attribute) {
+       a._Object.SetShowAttr(attribute);
+       return true;
+     })},
+
+    {._Key = "tooltip",
+     ._Kinds = {"annotation", "tolerance", "dimension", "geometry", "view", "capture", "object"},
+     ._Doc =
+         "{\"limitsName\", \"secondText\", \"limits\": [lower, upper], \"urls\": [texts], "
+         "\"text\", \"flagNote\", \"hyperlinks\", \"noteText\", \"onDemand\"}: the texts of its "
+         "tooltip; each adds the facet that answers it",
+     ._Read = A::ReadWith<Tooltip>(ReadTooltip),
+     ._Apply = A::ApplyAs<Tooltip>([](const KRVHostApply& a, const json&, const Tooltip& tooltip) {
+       KRVStandInObject& object = a._Object;
+       for (const TooltipText& text : kTooltipTexts) {
+         if (!(tooltip.*text._pText)) continue;
+         object.AddFacet(text._Facet);
+         object.SetText(text._TextKey, *(tooltip.*text._pText));
+       }
+       if (tooltip._Limits) {
+         object.AddFacet("KRVITPSDimensionLimits");
+         object.SetValue("LowerLimit", tooltip._Limits->_Lower);
+         object.SetValue("UpperLimit", tooltip._Limits->_Upper);
+       }
+       if (!tooltip._URLs.empty()) object.AddFacet("KRVIDMUURLLink");
+       for (size_t i = 0; i < tooltip._URLs.size(); ++i)
+         object.SetText("URL" + std::to_string(i + 1), tooltip._URLs[i]);
+       return true;
+     })},
+
+    // --- Sets.
+    {._Key = "displayEnabled",
+     ._Kinds = {"set"},
+     ._Doc = "bool, default true: the set's display switch",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& enabled) {
+       a._Object.SetDisplayEnabled(enabled);
+       a._Object.SetVisuDisplayed(enabled);
+       return true;
+     }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (object.HasFacet("KRVIMBXSetVisuForDisplay"))
+             entry["displayEnabled"] = object.DisplayEnabled();
+         }},
+    {._Key = "light",
+     ._Kinds = {"set"},
+     ._Doc = "bool: a light set (late type \"KRVTPSLightSet\" and the light facets)",
+     ._Phase = Phase::Read,
+     ._Read =
+         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
+           bool light = false;
+           if (!r.Read(v, light)) return false;
+           if (light) node._pKind = KRVStandInKind::Find("lightSet");
+           return true;
+         }},
+    {._Key = "include",
+     ._Kinds = {"set"},
+     ._Doc = "paths of annotations and constructed geometries of other sets it holds too",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
+       return EachReference(
+           a, at, paths, false,
+           [](const KRVStandInObject& o) {
+             return o.HasFacet("KRVITPS") || o.HasFacet("KRVIMBXGeometry");
+           },
+           "a set holds annotations and constructed geometries",
+           [](KRVStandInScene& s, const std::string& set, const std::string& member) {
+             return s.AddToSet(set, member);
+           });
+     })},
+    {._Key = "activeView",
+     ._Kinds = {"set", "capture"},
+     ._Doc = "the view made active: a set's own view by name, a capture's sibling, or a path",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& reference) {
+           // A set's views are below it; a capture's are its siblings.
+           const bool set = a._Object.HasFacet("KRVIMBXSet");
+           const std::string path = set && reference.find('/') == std::string::npos
+                                        ? a._Path + "/" + reference
+                                        : a.Resolve(reference);
+           KRVStandInObject* view = a.Scene().Find(path);
+           if (!view) return a.Missing(at, path);
+           if (!view->HasFacet("KRVITPSView"))
+             return a.Fail(at, KRVHostQuote(path) + " is not a view");
+           a._Object.SetRelated(KRVStandInRole::ActiveView, view);
+           return true;
+         })},
+
+    // --- Late types and facets.
+    {._Key = "lateType",
+     ._Kinds = kAnnotations,
+     ._Doc = "the late type (default \"KRVTPSText\", \"KRVTPSFlatness\", \"KRVTPSDimension\")",
+     ._Phase = Phase::Read,
+     ._Read = [](KRVHostReader& r, const json& v, KRVHostNode& node,
+                 std::any&) { return r.Read(v, node._LateType); }},
+    {._Key = "lateType",
+     ._Kinds = {"object"},
+     ._Doc = "the late type",
+     ._Required = true,
+     ._Phase = Phase::Read,
+     ._Read = [](KRVHostReader& r, const json& v, KRVHostNode& node,
+                 std::any&) { return r.Read(v, node._LateType); }},
+    {._Key = "className",
+     ._Kinds = {"dmuValidation"},
+     ._Doc = "its class name (default \"PCCMemDMUValidationValidation\")",
+     ._Phase = Phase::Read,
+     ._Read = [](KRVHostReader& r, const json& v, KRVHostNode& node,
+                 std::any&) { return r.Read(v, node._LateType); }},
+    {._Key = "facets",
+     ._Kinds = {"annotation", "tolerance", "dimension", "object"},
+     ._Doc = "interface names: an object's facets, or more facets of an annotation (such as "
+             "\"KRVITPSAttribute\" or \"KRVITPSNonDisplayed\")",
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& facets) {
+       for (size_t i = 0; i < facets.size(); ++i)
+         if (!AddFacet(a, at[i], facets[i])) return false;
+       return true;
+     })},
+    {._Key = "default",
+     ._Kinds = kAnnotations,
+     ._Doc = "bool: the default-annotation marker (facet \"KRVIMBXDefaultAnnotation\")",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json& at, const bool& marked) {
+       return !marked || AddFacet(a, at, "KRVIMBXDefaultAnnotation");
+     })},
+    {._Key = "type",
+     ._Kinds = kAnnotations,
+     ._Doc = "the type name the annotation application shows (\"Flatness\")",
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply =
+         A::ApplyAs<std::string>([](const KRVHostApply& a, const json&, const std::string& name) {
+           a._Object.SetText("TypeName", name);
+           return true;
+         }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (auto type = object.Text("TypeName")) entry["type"] = *type;
+         }},
+    {._Key = "supertype",
+     ._Kinds = kAnnotations,
+     ._Doc = "the supertype name the annotation application shows (\"Form\")",
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply =
+         A::ApplyAs<std::string>([](const KRVHostApply& a, const json&, const std::string& name) {
+           a._Object.SetText("SuperTypeName", name);
+           return true;
+         }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (auto supertype = object.Text("SuperTypeName")) entry["supertype"] = *supertype;
+         }},
+
+    // --- Tolerances and dimensions.
+    {._Key = "zone",
+     ._Kinds = {"tolerance"},
+     ._Doc = "number: the tolerance zone",
+     ._Required = true,
+     ._Read = A::ReadAs<double>(),
+     ._Apply = A::ApplyAs<double>([](const KRVHostApply& a, const json&, const double& zone) {
+       a._Object.SetValue("ToleranceZone", zone);
+       return true;
+     })},
+    {._Key = "limits",
+     ._Kinds = {"dimension"},
+     ._Doc = "[lower, upper]",
+     ._Required = true,
+     ._Read = A::ReadWith<Limits>(ReadLimits),
+     ._Apply = A::ApplyAs<Limits>([](const KRVHostApply& a, const json&, const Limits& limits) {
+       a._Object.SetValue("LowerLimit", limits._Lower);
+       a._Object.SetValue("UpperLimit", limits._Upper);
+       return true;
+     })},
+    {._Key = "angular",
+     ._Kinds = {"dimension"},
+     ._Doc = "bool, default false: an angular dimension, else linear",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& angular) {
+       if (angular) {
+         a._Object.RemoveFacet("KRVITPSLinearDimension");
+         a._Object.AddFacet("KRVITPSAngularDimension");
+       }
+       return true;
+     })},
+    {._Key = "value",
+     ._Kinds = {"dimension"},
+     ._Doc = "number: the nominal value (default 0)",
+     ._Read = A::ReadAs<double>(),
+     ._Apply = A::ApplyAs<double>([](const KRVHostApply& a, const json&, const double& value) {
+       a._Object.SetValue("Value", value);
+       return true;
+     })},
+    {._Key = "ttrs",
+     ._Kinds = kAnnotations,
+     ._Doc = "{\"name\", \"geometry\": [references]}: the TTRS the annotation rests on, a child "
+             "of the annotation in paths",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadWith<TTRS>(ReadTTRS),
+     ._Apply = A::ApplyAs<TTRS>([](const KRVHostApply& a, const json&, const TTRS& ttrs) {
+       Paths geometry;
+       const json* references = KRVHostMember(*ttrs._pAt, "geometry");
+       for (size_t i = 0; i < ttrs._Geometry.size(); ++i) {
+         geometry.push_back(a.Resolve(ttrs._Geometry[i]));
+         if (!a.Scene().Find(geometry.back())) return a.Missing((*references)[i], geometry.back());
+       }
+       if (!a.Scene().AddTTRS(a._Path, ttrs._Name, geometry))
+         return a.Fail(
+             *KRVHostMember(*ttrs._pAt, "name"),
+             "the name " + KRVHostQuote(ttrs._Name) + " is taken under " + KRVHostQuote(a._Path));
+       return true;
+     })},
+
+    // --- Views and captures.
+    {._Key = "elements",
+     ._Kinds = {"view", "capture"},
+     ._Doc = "references of annotations, constructed geometries, views and captures (names in "
+             "the same set, or paths)",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
+       const bool view = a._Object.HasFacet("KRVITPSView");
+       return EachReference(
+           a, at, paths, true,
+           [](const KRVStandInObject& o) {
+             return o.HasFacet("KRVITPSComponent") && !o.HasFacet("KRVIMBXSet");
+           },
+           "the elements of a view or a capture are annotations, constructed geometries, views "
+           "and captures",
+           view ? +[](KRVStandInScene& s, const std::string& holder,
+                      const std::string& element) { return s.AddToView(holder, element); }
+                : +[](KRVStandInScene& s, const std::string& holder,
+                      const std::string& element) { return s.AddToCapture(holder, element); });
+     })},
+    {._Key = "plane",
+     ._Kinds = {"view"},
+     ._Doc = "{\"origin\", \"first\", \"second\"}: the view's plane (default the XY plane)",
+     ._Read = A::ReadWith<Plane>(ReadPlane),
+     ._Apply = A::ApplyAs<Plane>([](const KRVHostApply& a, const json&, const Plane& plane) {
+       const auto& [o, u, v] = std::tie(plane._Origin, plane._First, plane._Second);
+       KRVStandInViewGeometry::SetPlane(
+           a._Object, KRVMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]}));
+       return true;
+     })},
+    {._Key = "camera",
+     ._Kinds = {"capture"},
+     ._Doc = "a camera: the capture's viewpoint",
+     ._Read = A::ReadWith<KRVHostCamera>(KRVHostReadCamera),
+     ._Apply = A::ApplyAs<KRVHostCamera>([](const KRVHostApply& a, const json&,
+                                            const KRVHostCamera& described) {
+       auto camera =
+           KRVFrm3DCamera_var::Adopt(new KRVFrm3DCamera((a._Object.Name() + ".Camera").c_str()));
+       camera->SetViewpoint(KRVHostViewpointOf(described));
+       a._Object.SetRelated(KRVStandInRole::Camera, camera.get());
+       return true;
+     })},
+    {._Key = "viewMode",
+     ._Kinds = {"capture"},
+     ._Doc = "0..0xFFFF: the view mode the capture applies",
+     ._Read = A::ReadAs<int>(0LL, 0xFFFFLL),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json&, const int& mode) {
+       a._Object.State<KRVStandInCaptureDisplay>()._ViewMode = mode;
+       return true;
+     })},
+    {._Key = "clipping",
+     ._Kinds = {"capture"},
+     ._Doc = "bool: whether the capture clips",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& clipping) {
+       a._Object.State<KRVStandInCaptureDisplay>()._Clipping = clipping;
+       return true;
+     })},
+
+    // --- Parts and DMU validation owners.
+    {._Key = "plmObject",
+     ._Kinds = {"part"},
+     ._Doc = "path of the PLM object the linkable part stands for",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& path) {
+           return a.Scene().LinkPLMObject(a._Path, path) || a.Missing(at, path);
+         })},
+    {._Key = "objects",
+     ._Kinds = {"dmuValidation"},
+     ._Doc = "paths of the objects it holds",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
+       for (size_t i = 0; i < paths.size(); ++i) {
+         KRVStandInObject* object = a.Scene().Find(paths[i]);
+         if (!object) return a.Missing(at[i], paths[i]);
+         a._Object.Append(KRVStandInRole::Objects, object);
+       }
+       return true;
+     })},
+};
+
+}  // namespace
+
+const std::vector<KRVHostAttribute>& KRVHostAttribute::All() {
+  return kAttributes;
+}
+
+bool KRVHostAttribute::Takes(std::string_view kind) const {
+  for (const char* k : _Kinds)
+    if (kind == k) return true;
+  return false;
+}
+
+const std::vector<const KRVHostAttribute*>& KRVHostAttribute::Of(const KRVStandInKind& kind) {
+  static const std::map<const KRVStandInKind*, std::vector<const KRVHostAttribute*>> byKind = [] {
+    std::map<const KRVStandInKind*, std::vector<const KRVHostAttribute*>> rows;
+    for (const KRVStandInKind& k : KRVStandInKind::All()) {
+      auto& of = rows[&k];
+      // A kind reached through another's key reads as that kind ("lightSet" as "set").
+      for (const KRVHostAttribute& attribute : kAttributes)
+        if (attribute.Takes(k._Name)) of.push_back(&attribute);
+    }
+    return rows;
+  }();
+  static const std::vector<const KRVHostAttribute*> none;
+  auto it = byKind.find(&kind);
+  return it == byKind.end() ? none : it->second;
+}
+
+std::string_view KRVHostNode::KeyOf(const Value& value) {
+  return value._pAttribute->_Key;
+}
+
+KRVStandInScene& KRVHostApply::Scene() const {
+  return _Session.Scene();
+}
+
+bool KRVHostApply::Fail(const json& at, const std::string& message) const {
+  _Error = _Session.ErrorAt(at, message);
+  return false;
+}
+
+std::string KRVHostApply::Resolve(const std::string& reference) const {
+  if (reference.find('/') != std::string::npos) return reference;
+  // A bare name is a sibling: an object of the same set.
+  const size_t slash = _Path.rfind('/');
+  return (slash == std::string::npos ? std::string() : _Path.substr(0, slash + 1)) + reference;
+}
+
+bool KRVHostApply::Missing(const json& at, const std::string& path) const {
+  return Fail(at, _Session.DescribeMissing(path));
+}

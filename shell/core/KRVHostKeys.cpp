@@ -1,0 +1,37 @@
+#include <sstream>
+
+#include "KRVHostAttribute.h"
+#include "KRVHostRunner.h"
+#include "KRVHostStepRow.h"
+#include "KRVStandInKind.h"
+
+std::string KRVHostKeys() {
+  std::ostringstream out;
+  out << "Kinds of model objects, where each may stand, and the keys each takes besides "
+         "\"name\", \"kind\" and \"note\":\n";
+  for (const KRVStandInKind& kind : KRVStandInKind::All()) {
+    if (!kind._Named) continue;
+    out << "\n" << kind._Name << ": " << kind._Doc;
+    if (*kind._LateType) out << " (late type \"" << kind._LateType << "\")";
+    std::string places;
+    for (const char* parentName : kind._Parents) {
+      const KRVStandInKind* parent = KRVStandInKind::Find(parentName);
+      if (*parentName && (!parent || !parent->_Named)) continue;
+      places += (places.empty() ? "" : ", ") +
+                (*parentName ? std::string("in ") + parentName : std::string("at the top"));
+    }
+    out << "\n  stands " << places << "\n";
+    for (const KRVHostAttribute* attribute : KRVHostAttribute::Of(kind))
+      out << "  " << attribute->_Key << (attribute->_Required ? " (required)" : "") << ": "
+          << attribute->_Doc << "\n";
+    if (!kind.Children().empty()) {
+      out << "  children: nodes of the kinds";
+      for (const std::string& child : kind.Children()) out << " " << child;
+      out << "\n";
+    }
+  }
+  out << "\nScript steps:";
+  for (const std::string& keyword : KRVHostStepRow::Keywords()) out << " " << keyword;
+  out << "\n";
+  return out.str();
+}

@@ -1,0 +1,415 @@
+#include <algorithm>
+#include <limits>
+#include <ostream>
+
+#include "KRVApplication.h"
+#include "KRVCommandDictionary.h"
+#include "KRVDialog.h"
+#include "KRVDlgScreen.h"
+#include "KRVEnvironment.h"
+#include "KRVFrmContext.h"
+#include "KRVFrmLayout.h"
+#include "KRVHostPlayer.h"
+#include "KRVHostReport.h"
+#include "KRVHostSession.h"
+#include "KRVHostStepRow.h"
+#include "KRVHostValues.h"
+#include "KRVSettingRepository.h"
+
+namespace {
+
+using json = nlohmann::json;
+using Object = KRVHostReader::Object;
+using Row = KRVHostStepRow;
+using namespace KRVHostActions;
+
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+// An advance of the clock is at most a day: enough for any time-out, and it keeps a script
+// from spinning the loop for ever.
+constexpr long long kMaxAdvance = 24LL * 3600 * 1000;
+
+// What a factory receives when a step passes an argument: its content is not read, only that
+// it is there.
+int g_FactoryArgument = 1;
+
+// --- Shared checks and reads
+
+bool PathsExist(KRVHostPlayer& p, const KRVHostStep& step, const std::vector<std::string>& paths) {
+  const json& value = step.Value();
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (!p.Session().MakePath(paths[i]))
+      return p.Fail(value.is_array() ? value[i] : value, p.Session().DescribeMissing(paths[i]));
+  return true;
+}
+
+bool ReadPath(KRVHostReader& r, const json& v, std::string& path) {
+  if (!r.Read(v, path)) return false;
+  return !path.empty() || r.Fail(v, "expected a path, found \"\"");
+}
+
+KRVDialog* ShownDialog(KRVHostPlayer& p, const KRVHostStep& step, const std::string& name) {
+  KRVDialog* dialog = KRVDlgScreen::FindShown(name);
+  if (dialog) return dialog;
+  std::vector<std::string> shown;
+  for (KRVDialog* d : KRVDlgScreen::Shown()) shown.push_back(d->GetName());
+  p.Fail(step.At("dialog"),
+         "no dialog " + KRVHostQuote(name) + " is shown (shown: " + KRVHostJoin(shown) + ")");
+  return nullptr;
+}
+
+bool Started(KRVHostPlayer& p, const KRVHostStep& step, HRESULT hr) {
+  if (SUCCEEDED(hr)) return true;
+  return p.Fail(step.Value(), std::string("the command could not be started: ") +
+                                  (hr == E_FAIL          ? "its class is not registered"
+                                   : hr == E_OUTOFMEMORY ? "its factory gave nothing"
+                                   : hr == E_NOINTERFACE ? "its factory gave no command"
+                                                         : "the host refused it"));
+}
+
+// The expectation's report parts and objects must exist: steps neither make nor remove
+// objects.
+bool CheckExpectation(KRVHostPlayer& p, const KRVHostStep&, const Expect& e) {
+  const json& expected = *e._pExpected;
+  const auto parts = KRVHostReporter::Parts();
+  for (auto it = expected.begin(); it != expected.end(); ++it)
+    if (std::find(parts.begin(), parts.end(), it.key()) == parts.end())
+      return p.Fail(it.value(), "unknown report part " + KRVHostQuote(it.key()) +
+                                    " (parts: " + KRVHostJoin(parts) + ")");
+  if (const json* objects = KRVHostMember(expected, "objects"); objects && objects->is_object())
+    for (auto it = objects->begin(); it != objects->end(); ++it)
+      if (!p.Session().Scene().Find(it.key()))
+        return p.Fail(it.value(), p.Session().DescribeMissing(it.key()));
+  return true;
+}
+
+bool Expectation(KRVHostPlayer& p, const KRVHostStep& step, const Expect& e) {
+  // Only the parts the expectation names are built: an expectation on the selection does not
+  // render the journal again.
+  std::vector<std::string> parts;
+  for (auto it = e._pExpected->begin(); it != e._pExpected->end(); ++it) parts.push_back(it.key());
+  json report = p.Reporter().Snapshot("", step.Pointer(), &parts);
+  std::vector<KRVHostMismatch> mismatches;
+  const bool held = KRVHostMatch(*e._pExpected, report, "", mismatches);
+  p.CountExpectation(held);
+  if (held) return true;
+  p.Err() << "krvhost: " << p.ErrorAt(step.Value(), "expectation failed").Format() << "\n";
+  for (const KRVHostMismatch& m : mismatches)
+    p.Err() << "  " << m._Where << "\n    expected: " << m._Expected
+            << "\n    actual:   " << m._Actual << "\n";
+  return true;
+}
+
+bool DoPress(KRVHostPlayer& p, const KRVHostStep& step, const Press& s) {
+  KRVDialog* dialog = ShownDialog(p, step, s._Dialog);
+  if (!dialog) return false;
+  static const std::pair<const char*, KRVDialog::Notification> kStandard[] = {
+      {"OK", KRVDialog::Notification::OK},
+      {"Apply", KRVDialog::Notification::Apply},
+      {"Cancel", KRVDialog::Notification::Cancel},
+      {"Close", KRVDialog::Notification::Close}};
+  for (const auto& [name, notification] : kStandard)
+    if (s._Control == name) {
+      dialog->Send(notification);
+      return true;
+    }
+  KRVDialog* control = dialog->GetChildByName(s._Control);
+  if (!control)
+    return p.Fail(step.Value(), "the dialog " + KRVHostQuote(s._Dialog) + " has no button " +
+                                    KRVHostQuote(s._Control) +
+                                    " (press OK, Apply, Cancel, Close or one of its push buttons)");
+  if (!control->IsSensitive())
+    return p.Fail(step.Value(),
+                  "the button " + KRVHostQuote(s._Control) + " cannot be pressed now");
+  if (control->Press() == E_NOTIMPL)
+    return p.Fail(step.Value(),
+                  KRVHostQuote(s._Control) + " is a " + control->ClassName() + ", not a button");
+  return true;
+}
+
+bool DoChoose(KRVHostPlayer& p, const KRVHostStep& step, const Choose& s) {
+  KRVDialog* dialog = ShownDialog(p, step, s._Dialog);
+  if (!dialog) return false;
+  KRVDialog* list = dialog->GetChildByName(s._List);
+  if (!list || !list->HasLines())
+    return p.Fail(step.At("list"), "the dialog " + KRVHostQuote(s._Dialog) + " has no list " +
+                                       KRVHostQuote(s._List));
+  if (!list->IsSensitive())
+    return p.Fail(step.At("list"), "the list " + KRVHostQuote(s._List) + " cannot be used now");
+  const std::vector<std::string> lines = list->GetLineTexts();
+  int line = -1;
+  if (s._Line) {
+    line = *s._Line;
+  } else {
+    auto it = std::find(lines.begin(), lines.end(), s._Text);
+    if (it != lines.end()) line = static_cast<int>(it - lines.begin());
+  }
+  if (line < 0 || line >= static_cast<int>(lines.size()) || FAILED(list->ChooseLine(line)))
+    return p.Fail(step.Value(), "the list " + KRVHostQuote(s._List) +
+                                    " has no such line (lines: " + KRVHostJoin(lines) + ")");
+  return true;
+}
+
+bool ReadSetting(KRVHostReader& r, Object& o, const json& v, Setting& s) {
+  KRVHostSettingValue value;
+  if (!r.Read(v, s._Repository) || !o.Need("attribute", s._Attribute)) return false;
+  const json* at = o.Take("value");
+  if (!at) return o.Missing("value");
+  if (!KRVHostReadSetting(r, *at, value)) return false;
+  s._Value = value._Value;
+  return true;
+}
+
+bool DoSetting(KRVHostPlayer&, const KRVHostStep&, const Setting& s) {
+  KRVSettingRepository& repository = s._Preference
+                                         ? KRVSysPreferenceRepository::Create(s._Repository)
+                                         : KRVSettingRepository::Create(s._Repository);
+  std::visit([&](const auto& v) { repository.WriteSetting(s._Attribute.c_str(), v); }, s._Value);
+  return true;
+}
+
+bool ReadContext(KRVHostReader& r, Object&, const json& v, Context& s) {
+  return r.Read(v, s._Name);
+}
+
+bool DoContext(KRVHostPlayer&, const KRVHostStep&, const Context& s) {
+  if (s._Workshop)
+    KRVFrmContext::SetWorkshop(s._Name);
+  else
+    KRVFrmContext::SetWorkbench(s._Name);
+  return true;
+}
+
+// The step table, in the order the keywords are listed in messages.
+const std::vector<KRVHostStepRow> kSteps = {
+    Row::Row<Select>(
+        "select",
+        [](KRVHostReader& r, Object&, const json& v, Select& s) {
+          return KRVHostReadPaths(r, v, s._Paths);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Select& s) {
+          return PathsExist(p, step, s._Paths);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Select& s) {
+          KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+          if (!editor) return p.Fail(step.Value(), "no editor is current");
+          std::vector<KRVBaseUnknown_var> paths;
+          for (const std::string& path : s._Paths)
+            paths.emplace_back(p.Session().MakePath(path).get());
+          editor->GetCSO()->SetElements(paths);
+          return true;
+        }),
+    Row::Row<Preselect>(
+        "preselect",
+        [](KRVHostReader& r, Object&, const json& v, Preselect& s) {
+          if (v.is_null()) return true;
+          s._Path.emplace();
+          return ReadPath(r, v, *s._Path);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Preselect& s) {
+          return !s._Path || PathsExist(p, step, {*s._Path});
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Preselect& s) {
+          KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+          if (!editor) return p.Fail(step.Value(), "no editor is current");
+          editor->GetPSO()->Empty();
+          if (s._Path) editor->GetPSO()->AddElement(p.Session().MakePath(*s._Path).get());
+          return true;
+        }),
+    Row::Row<Start>(
+        "start",
+        [](KRVHostReader& r, Object& o, const json& v, Start& s) {
+          if (!r.Read(v, s._Class) || !o.Get("argument", s._Argument)) return false;
+          return !s._Class.empty() || r.Fail(v, "expected a command class name, found \"\"");
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Start& s) {
+          if (p.Options()._LibraryPath.empty() || KRVCommandDictionary::Find(s._Class)) return true;
+          return p.Fail(step.Value(), "no command class " + KRVHostQuote(s._Class) +
+                                          " is registered (registered: " +
+                                          KRVHostJoin(KRVCommandDictionary::Names()) + ")");
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Start& s) {
+          return Started(p, step,
+                         p.Session().Commands().StartCommand(
+                             s._Class, s._Argument ? &g_FactoryArgument : nullptr));
+        }),
+    Row::Row<Click>(
+        "click",
+        [](KRVHostReader& r, Object&, const json& v, Click& s) { return r.Read(v, s._Header); },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Click& s) {
+          if (p.Session().FindHeader(s._Header)) return true;
+          return p.Fail(step.Value(), "no command header " + KRVHostQuote(s._Header) +
+                                          " in the scene (headers: " +
+                                          KRVHostJoin(p.Session().HeaderNames()) + ")");
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Click& s) {
+          return Started(p, step, p.Session().FindHeader(s._Header)->StartCommand());
+        }),
+    Row::Row<Pick>(
+        "pick",
+        [](KRVHostReader& r, Object&, const json& v, Pick& s) { return ReadPath(r, v, s._Path); },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Pick& s) {
+          return PathsExist(p, step, {s._Path});
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Pick& s) {
+          HRESULT hr = p.Session().Commands().Pick(p.Session().MakePath(s._Path).get());
+          if (hr != E_FAIL) return true;  // S_FALSE: the agents refused it, as the journal shows
+          return p.Fail(step.Value(), p.Session().Commands().GetRunningCommand()
+                                          ? "the running command waits for no pick"
+                                          : "no command runs, so nothing waits for a pick");
+        }),
+    Row::Row<Press>(
+        "press",
+        [](KRVHostReader& r, Object& o, const json& v, Press& s) {
+          return r.Read(v, s._Control) && o.Need("dialog", s._Dialog);
+        },
+        nullptr, DoPress),
+    Row::Row<Choose>(
+        "choose",
+        [](KRVHostReader& r, Object& o, const json& v, Choose& s) {
+          if (v.is_string()) {
+            s._Text = v.get<std::string>();
+          } else {
+            if (!v.is_number_integer() && !v.is_number_unsigned())
+              return r.Fail(v, std::string("expected a line: its text or its position from 0, "
+                                           "found ") +
+                                   KRVHostTypeName(v));
+            int line = 0;
+            if (!r.Read(v, line, 0LL, kIntMax)) return false;
+            s._Line = line;
+          }
+          return o.Need("dialog", s._Dialog) && o.Need("list", s._List);
+        },
+        nullptr, DoChoose),
+    Row::Row<Advance>(
+        "advance",
+        [](KRVHostReader& r, Object&, const json& v, Advance& s) {
+          return r.Read(v, s._Milliseconds, 0LL, kMaxAdvance);
+        },
+        nullptr,
+        [](KRVHostPlayer&, const KRVHostStep&, const Advance& s) {
+          KRVApplication::Advance(s._Milliseconds);
+          return true;
+        }),
+    Row::Row<Pointer>(
+        "pointer",
+        [](KRVHostReader& r, Object&, const json& v, Pointer& s) {
+          return KRVHostReadPoint(r, v, s._X, s._Y);
+        },
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Pointer& s) {
+          KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+          KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+          if (!window || !window->GetViewer())
+            return p.Fail(step.Value(), "no current window has a viewer");
+          window->GetViewer()->SetMousePosition(s._X, s._Y);
+          return true;
+        }),
+    Row::Row<Setting>("setting", ReadSetting, nullptr, DoSetting),
+    Row::Row<Setting>(
+        "preference",
+        [](KRVHostReader& r, Object& o, const json& v, Setting& s) {
+          s._Preference = true;
+          return ReadSetting(r, o, v, s);
+        },
+        nullptr, DoSetting),
+    Row::Row<Environment>(
+        "environment",
+        [](KRVHostReader& r, Object&, const json& v, Environment& s) {
+          Object e(r, v);
+          if (!e.Valid()) return false;
+          if (v.empty()) return r.Fail(v, "expected at least one variable");
+          for (auto it = v.begin(); it != v.end(); ++it) {
+            if (it.value().is_null()) {
+              s._Variables.emplace_back(it.key(), std::nullopt);
+              continue;
+            }
+            if (!it.value().is_string())
+              return r.Fail(it.value(), std::string("expected a string, or null to unset, found ") +
+                                            KRVHostTypeName(it.value()));
+            s._Variables.emplace_back(it.key(), it.value().get<std::string>());
+          }
+          return true;
+        },
+        nullptr,
+        [](KRVHostPlayer&, const KRVHostStep&, const Environment& s) {
+          for (const auto& [name, value] : s._Variables) {
+            if (value)
+              KRVEnvironment::Set(name, *value);
+            else
+              KRVEnvironment::Unset(name);
+          }
+          return true;
+        }),
+    Row::Row<Context>("workbench", ReadContext, nullptr, DoContext),
+    Row::Row<Context>(
+        "workshop",
+        [](KRVHostReader& r, Object& o, const json& v, Context& s) {
+          s._Workshop = true;
+          return ReadContext(r, o, v, s);
+        },
+        nullptr, DoContext),
+    Row::Row<Editor>(
+        "editor",
+        [](KRVHostReader& r, Object&, const json& v, Editor& s) { return r.Read(v, s._Name); },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Editor& s) {
+          if (p.Session().HasEditor(s._Name)) return true;
+          return p.Fail(step.Value(), "no editor " + KRVHostQuote(s._Name) +
+                                          " in the scene (editors: " +
+                                          KRVHostJoin(p.Session().EditorNames()) + ")");
+        },
+        [](KRVHostPlayer& p, const KRVHostStep&, const Editor& s) {
+          p.Session().SwitchEditor(s._Name);
+          return true;
+        }),
+    Row::Row<Report>(
+        "report",
+        [](KRVHostReader& r, Object&, const json& v, Report& s) { return r.Read(v, s._Label); },
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Report& s) {
+          json report = p.Reporter().Snapshot(s._Label, step.Pointer());
+          p.CountReport();
+          if (p.Options()._Json)
+            p.Out() << report.dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
+          else
+            p.Out() << KRVHostReporter::RenderText(report, p.Reports()) << "\n";
+          p.Reporter().MarkReported();
+          return true;
+        }),
+    Row::Row<Expect>(
+        "expect",
+        [](KRVHostReader& r, Object&, const json& v, Expect& s) {
+          Object e(r, v);
+          if (!e.Valid()) return false;
+          if (v.empty()) return r.Fail(v, "expected at least one part of the report to compare");
+          s._pExpected = &v;
+          return true;
+        },
+        CheckExpectation, Expectation),
+};
+
+}  // namespace
+
+const std::vector<KRVHostStepRow>& KRVHostStepRow::All() {
+  return kSteps;
+}
+
+const KRVHostStepRow* KRVHostStepRow::Find(std::string_view keyword) {
+  for (const KRVHostStepRow& row : All())
+    if (keyword == row._Keyword) return &row;
+  return nullptr;
+}
+
+std::vector<std::string> KRVHostStepRow::Keywords() {
+  std::vector<std::string> keywords;
+  for (const KRVHostStepRow& row : All()) keywords.emplace_back(row._Keyword);
+  return keywords;
+}
+
+const nlohmann::json& KRVHostStep::Value() const {
+  return At(_pRow->_Keyword);
+}
+
+const nlohmann::json& KRVHostStep::At(const char* key) const {
+  const json* member = KRVHostMember(*_pAt, key);
+  return member ? *member : *_pAt;
+}
