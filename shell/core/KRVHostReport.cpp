@@ -56,6 +56,7 @@ const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
       {"dialogs", &KRVHostReporter::Dialogs}, {"notifications", &KRVHostReporter::Notifications},
       {"window", &KRVHostReporter::Window},   {"diagnostics", &KRVHostReporter::Diagnostics},
       {"journal", &KRVHostReporter::Journal}, {"openedLinks", &KRVHostReporter::OpenedLinks},
+      {"answers", &KRVHostReporter::Answers},
   };
   return parts;
 }
@@ -203,7 +204,14 @@ json KRVHostReporter::OpenedLinks() const {
   return KRVContextualHelpHeader::Opened();
 }
 
+json KRVHostReporter::Answers() const {
+  const std::vector<json>& answers = _Session.Answers();
+  return json(std::vector<json>(
+      answers.begin() + static_cast<long>(std::min(_AnswersMark, answers.size())), answers.end()));
+}
+
 void KRVHostReporter::MarkReported() {
+  _AnswersMark = _Session.Answers().size();
   _JournalMark = KRVJournal::Entries().size();
   _DiagnosticsMark = KRVSysLog::Entries().size();
   _BoxesMark = KRVDlgScreen::BlockedBoxes().size();
@@ -329,6 +337,16 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
   if (r.contains("openedLinks") && !r["openedLinks"].empty()) {
     out << "Opened links:\n";
     for (const json& link : r["openedLinks"]) out << "  " << OneLine(Str(link)) << "\n";
+  }
+
+  if (r.contains("answers") && !r["answers"].empty()) {
+    out << "Answers:\n";
+    for (const json& a : r["answers"]) {
+      out << "  " << Str(a["ask"]) << " " << Str(a["path"]);
+      if (a.contains("link")) out << " link " << OneLine(Str(a["link"]));
+      out << ": " << OneLine(a["answer"].dump(-1, ' ', false, json::error_handler_t::replace))
+          << "\n";
+    }
   }
 
   out << "Diagnostics:";

@@ -26,6 +26,8 @@ class KRVHostSession;
 //   journal       the host-service calls since the previous report: [{operation, object,
 //                 arguments}]
 //   openedLinks   the links the host's contextual help opened since the session began, in order
+//   answers       what the "ask" steps since the previous report were answered, in order:
+//                 [{ask, path, link?, answer}]
 //
 // "Since the previous report" means since the last report step; an expect step looks at the
 // same report without moving that mark.
@@ -53,6 +55,7 @@ class KRVHostReporter {
   size_t _JournalMark = 0;
   size_t _DiagnosticsMark = 0;
   size_t _BoxesMark = 0;
+  size_t _AnswersMark = 0;
   mutable size_t _RenderedJournal = 0;
 
   // One part of a report: its key and what builds it.
@@ -73,6 +76,7 @@ class KRVHostReporter {
   nlohmann::json Diagnostics() const;
   nlohmann::json Journal() const;
   nlohmann::json OpenedLinks() const;
+  nlohmann::json Answers() const;
 };
 
 // One difference between an expected and an actual part of a report.

@@ -39,6 +39,12 @@ class KRVHostSession {
 
   KRVStandInScene& Scene() const { return *_pScene; }
   KRVFrmCommandSession& Commands() const { return *_pCommands; }
+  // The library played with; not open when the session runs without it.
+  const KRVLibraryLoader& Library() const { return _Loader; }
+
+  // What the "ask" steps were answered, in order: {ask, path, link?, answer}.
+  void AddAnswer(nlohmann::json answer) { _Answers.push_back(std::move(answer)); }
+  const std::vector<nlohmann::json>& Answers() const { return _Answers; }
 
   // A new path for `path`, or null when it names nothing.
   KRVPathElement_var MakePath(const std::string& path) const;
@@ -90,4 +96,5 @@ class KRVHostSession {
   std::vector<std::pair<KRVCSO_var, int>> _SelectionChecks;
   // The host's contextual help, which opens the links of tooltips (see "openedLinks").
   KRVCommandHeader_var _pHelp;
+  std::vector<nlohmann::json> _Answers;
 };

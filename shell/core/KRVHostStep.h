@@ -71,6 +71,11 @@ struct Report {  // report what the user sees
 struct Expect {  // compare parts of the current report with given values
   const nlohmann::json* _pExpected = nullptr;
 };
+struct Ask {  // ask the library what another module of the host asks it (KRVHostAskRow)
+  std::string _Question;
+  std::string _Path;
+  std::optional<std::string> _Link;
+};
 }  // namespace KRVHostActions
 
 using KRVHostAction =
@@ -78,7 +83,8 @@ using KRVHostAction =
                  KRVHostActions::Click, KRVHostActions::Pick, KRVHostActions::Press,
                  KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
                  KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
-                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect>;
+                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
+                 KRVHostActions::Ask>;
 
 struct KRVHostStepRow;
 

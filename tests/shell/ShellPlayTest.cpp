@@ -441,7 +441,7 @@ TEST_P(CommandLine, AnswersWithTheRightStatus) {
 
 const CommandLineCase kCommandLines[] = {
     {"Demo", {}, 0, "Played 11 steps: 3 reports, 3 expectations, 0 failed.", ""},
-    {"DemoAsJson", {"demo", "--json"}, 0, "{\"clock\":0,", ""},
+    {"DemoAsJson", {"demo", "--json"}, 0, "\"clock\":0,", ""},
     {"Help", {"--help"}, 0, "usage: krvhost", ""},
     {"Version", {"--version"}, 0, "krvhost 0.1.0", ""},
     {"MissingScene",
