@@ -13,7 +13,7 @@ namespace KRVDfuModelList {
 inline KRVBaseUnknown_var ToBase(KRVBaseUnknown* object) {
   KRVBaseUnknown_var base;
   if (object)
-    object->QueryInterface(KRVBaseUnknown::Iid(), reinterpret_cast<void**>(base.GetAddress()));
+    object->QueryInterface(KRVIid<KRVBaseUnknown>, reinterpret_cast<void**>(base.GetAddress()));
   return base;
 }
 

@@ -56,9 +56,9 @@ KRV_PLATFORM_API HRESULT KRVTPSInstantiateComponentBase(int number, const KRVInt
 
 template <class I>
 HRESULT KRVMBXInstantiateComponentBase(int number, I** out) {
-  return KRVMBXInstantiateComponentBase(number, I::Iid(), reinterpret_cast<void**>(out));
+  return KRVMBXInstantiateComponentBase(number, KRVIid<I>, reinterpret_cast<void**>(out));
 }
 template <class I>
 HRESULT KRVTPSInstantiateComponentBase(int number, I** out) {
-  return KRVTPSInstantiateComponentBase(number, I::Iid(), reinterpret_cast<void**>(out));
+  return KRVTPSInstantiateComponentBase(number, KRVIid<I>, reinterpret_cast<void**>(out));
 }

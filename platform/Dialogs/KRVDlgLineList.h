@@ -38,7 +38,7 @@ class KRV_PLATFORM_API KRVDlgLineList : public KRVDialog {
 
  protected:
   void* GetInterfacePointer(const KRVInterfaceId& iid) override {
-    return iid == Iid() ? this : KRVDialog::GetInterfacePointer(iid);
+    return iid == KRVIid<KRVDlgLineList> ? this : KRVDialog::GetInterfacePointer(iid);
   }
 
  private:

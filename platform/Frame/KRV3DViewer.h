@@ -53,7 +53,7 @@ class KRV_PLATFORM_API KRV3DViewer : public KRVVizViewer {
 
  protected:
   void* GetInterfacePointer(const KRVInterfaceId& iid) override {
-    return iid == Iid() ? this : KRVVizViewer::GetInterfacePointer(iid);
+    return iid == KRVIid<KRV3DViewer> ? this : KRVVizViewer::GetInterfacePointer(iid);
   }
 
  private:

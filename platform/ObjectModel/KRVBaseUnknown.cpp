@@ -8,13 +8,18 @@
 
 namespace {
 long g_LiveObjects = 0;
-}
+long long g_Queries = 0;
+}  // namespace
 
 // The direct extensions an object owns, in creation order.
 class KRVExtensionSet {
  public:
   std::vector<KRVBaseUnknown*> _Extensions;
 };
+
+long long KRVQueryCount() {
+  return g_Queries;
+}
 
 long KRVLiveObjectCount() {
   return g_LiveObjects;
@@ -69,11 +74,8 @@ unsigned long KRVBaseUnknown::Release() {
   return count;
 }
 
-void* KRVBaseUnknown::GetInterfacePointer(const KRVInterfaceId& iid) {
-  return iid == Iid() ? this : nullptr;
-}
-
 HRESULT KRVBaseUnknown::QueryInterface(const KRVInterfaceId& iid, void** ppv) {
+  ++g_Queries;
   if (!ppv) return E_INVALIDARG;
   *ppv = nullptr;
   if (void* own = GetInterfacePointer(iid)) {
@@ -98,7 +100,7 @@ HRESULT KRVBaseUnknown::QueryOwnOrForward(const KRVInterfaceId& iid, void** ppv,
                                           KRVBaseUnknown* target) {
   if (!ppv) return E_INVALIDARG;
   *ppv = nullptr;
-  if (!(iid == Iid())) {
+  if (!(iid == KRVIid<KRVBaseUnknown>)) {
     if (void* own = GetInterfacePointer(iid)) {
       AddRef();
       *ppv = own;

@@ -64,7 +64,9 @@ class KRV_PLATFORM_API KRVBaseUnknown {
  protected:
   virtual ~KRVBaseUnknown();
   // The interfaces of the object's own base clause; null when it has not `iid`.
-  virtual void* GetInterfacePointer(const KRVInterfaceId& iid);
+  virtual void* GetInterfacePointer(const KRVInterfaceId& iid) {
+    return iid == KRVIid<KRVBaseUnknown> ? this : nullptr;
+  }
   // For objects that stand for another (ties, extensions): answers `iid` from this object's
   // own base clause, except the base interface, and asks `target` for everything else.
   HRESULT QueryOwnOrForward(const KRVInterfaceId& iid, void** ppv, KRVBaseUnknown* target);
@@ -88,7 +90,7 @@ class KRVInterface : public Base {
 
  protected:
   void* GetInterfacePointer(const KRVInterfaceId& iid) override {
-    if (iid == Self::Iid()) return static_cast<Self*>(this);
+    if (iid == KRVIid<Self>) return static_cast<Self*>(this);
     return Base::GetInterfacePointer(iid);
   }
 };
@@ -121,3 +123,6 @@ inline void KRVReleaseInterface(void* p) {
 
 // Live host objects, for tests: every constructed object counts until it is destroyed.
 KRV_PLATFORM_API long KRVLiveObjectCount();
+// Interface queries made so far (every QueryInterface an object answers through its own list
+// or its extensions), for the benchmarks' calls per item.
+KRV_PLATFORM_API long long KRVQueryCount();

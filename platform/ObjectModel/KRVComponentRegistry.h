@@ -41,5 +41,5 @@ KRV_PLATFORM_API HRESULT KRVInstantiateComponent(std::string_view name, const KR
 
 template <class I>
 HRESULT KRVInstantiateComponent(std::string_view name, I** out) {
-  return KRVInstantiateComponent(name, I::Iid(), reinterpret_cast<void**>(out));
+  return KRVInstantiateComponent(name, KRVIid<I>, reinterpret_cast<void**>(out));
 }

@@ -1,6 +1,16 @@
 #include "KRVExtensionDictionary.h"
 
+#include "KRVInterfaceIdTable.h"
 #include "KRVJournal.h"
+
+namespace {
+// Entries per interface: most queries an object does not answer itself ask for an interface
+// no extension answers, and end here without a lookup by type.
+KRVInterfaceIdTable<int>& EntriesPerInterface() {
+  static KRVInterfaceIdTable<int> counts;
+  return counts;
+}
+}  // namespace
 
 KRVExtensionDictionary::Registry& KRVExtensionDictionary::Table() {
   static Registry table("Extension");
@@ -8,14 +18,17 @@ KRVExtensionDictionary::Registry& KRVExtensionDictionary::Table() {
 }
 
 bool KRVExtensionDictionary::Add(const Entry& entry) {
-  return Table().Add({entry._LateType, entry._Interface}, entry);
+  if (!Table().Add({entry._LateType, entry._Interface}, entry)) return false;
+  ++EntriesPerInterface().Enter(KRVInterfaceId(entry._Interface));
+  return true;
 }
 
 void KRVExtensionDictionary::Remove(const std::string& lateType, const std::string& interfaceName,
                                     const KRVMetaObject* implementation) {
   const Entry* entry = Find(lateType, interfaceName);
-  if (entry && entry->_pImplementation == implementation)
-    Table().Remove({lateType, interfaceName}, *entry);
+  if (!entry || entry->_pImplementation != implementation) return;
+  if (!Table().Remove({lateType, interfaceName}, *entry)) return;
+  if (int* count = EntriesPerInterface().Find(KRVInterfaceId(interfaceName))) --*count;
 }
 
 const KRVExtensionDictionary::Entry* KRVExtensionDictionary::Find(std::string_view lateType,
@@ -51,7 +64,8 @@ std::vector<std::string> KRVExtensionDictionary::ExtendedTypes(
 HRESULT KRVExtensionDictionary::QueryExtension(KRVBaseUnknown* object, const KRVInterfaceId& iid,
                                                void** ppv) {
   *ppv = nullptr;
-  if (Table().IsEmpty()) return E_NOINTERFACE;
+  const int* entries = EntriesPerInterface().Find(iid);
+  if (!entries || *entries == 0) return E_NOINTERFACE;
   std::string_view type = LookupType(*object);
   const Entry* entry = Table().Find(KRVExtensionLookup{type, iid});
   if (!entry) return E_NOINTERFACE;

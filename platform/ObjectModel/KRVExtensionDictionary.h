@@ -73,9 +73,6 @@ class KRV_PLATFORM_API KRVExtensionDictionary {
       return _pImplementation == other._pImplementation && _Creator == other._Creator;
     }
   };
-  using Registry = KRVRegistry<KRVExtensionKey, Entry, KRVExtensionKeyHash, KRVExtensionKeyEqual>;
-  static Registry& Table();
-
   // False, with a diagnostic, when (late type, interface) has an entry already.
   static bool Add(const Entry& entry);
   static void Remove(const std::string& lateType, const std::string& interfaceName,
@@ -96,6 +93,11 @@ class KRV_PLATFORM_API KRVExtensionDictionary {
   // extension is created once per object and kept by it; a creation function whose product
   // does not answer `iid` itself gives E_NOINTERFACE.
   static HRESULT QueryExtension(KRVBaseUnknown* object, const KRVInterfaceId& iid, void** ppv);
+
+ private:
+  using Registry = KRVRegistry<KRVExtensionKey, Entry, KRVExtensionKeyHash, KRVExtensionKeyEqual>;
+  // Entered and removed only through Add and Remove, which keep the entries per interface.
+  static Registry& Table();
 };
 
 // Registers one extension entry for the lifetime of a static: the entry is attached to each

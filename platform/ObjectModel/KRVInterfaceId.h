@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 // A hash of a name, the same at compile time and at run time.
 constexpr std::uint64_t KRVHashName(std::string_view name) {
@@ -23,13 +24,32 @@ class KRVInterfaceId {
   constexpr KRVInterfaceId(std::string_view name) : _Name(name), _Hash(KRVHashName(name)) {}
   constexpr KRVInterfaceId(const char* name) : KRVInterfaceId(std::string_view(name)) {}
 
+  // Different hashes decide at once; equal ones are confirmed by the names (at once when both
+  // name the same storage, as an interface's own identifier does).
   constexpr bool operator==(const KRVInterfaceId& other) const {
-    return _Hash == other._Hash && _Name == other._Name;
+    if (_Hash != other._Hash) return false;
+    if (!std::is_constant_evaluated() && _Name.data() == other._Name.data())
+      return _Name.size() == other._Name.size();
+    return _Name == other._Name;
   }
   constexpr std::string_view Name() const { return _Name; }
   constexpr std::uint64_t Hash() const { return _Hash; }
 
+  // An identifier whose name is stored for the life of the process (an interface's constant,
+  // KRVIid<I>): a table may remember where its name is and recognise it by that address.
+  constexpr bool IsStatic() const { return _Static; }
+  static constexpr KRVInterfaceId Static(KRVInterfaceId id) {
+    id._Static = true;
+    return id;
+  }
+
  private:
   std::string_view _Name;
   std::uint64_t _Hash;
+  bool _Static = false;
 };
+
+// The identifier of interface I as a constant: its hash is computed once, at compile time,
+// where a call of I::Iid() outside a constant expression would hash the name on every query.
+template <class I>
+inline constexpr KRVInterfaceId KRVIid = KRVInterfaceId::Static(I::Iid());

@@ -89,7 +89,7 @@ class KRVVar {
   void Query(KRVBaseUnknown* other) {
     if (!other) return;
     void* p = nullptr;
-    if (SUCCEEDED(other->QueryInterface(I::Iid(), &p))) _p = static_cast<I*>(p);
+    if (SUCCEEDED(other->QueryInterface(KRVIid<I>, &p))) _p = static_cast<I*>(p);
   }
 
   I* _p = nullptr;
@@ -104,7 +104,7 @@ HRESULT KRVQuery(KRVBaseUnknown* object, I** out) {
   *out = nullptr;
   if (!object) return E_INVALIDARG;
   void* p = nullptr;
-  HRESULT hr = object->QueryInterface(I::Iid(), &p);
+  HRESULT hr = object->QueryInterface(KRVIid<I>, &p);
   if (SUCCEEDED(hr)) *out = static_cast<I*>(p);
   return hr;
 }

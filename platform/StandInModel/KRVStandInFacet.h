@@ -33,7 +33,7 @@ class KRVStandInFacetOf : public I, public KRVStandInFacet {
   const char* GetLateType() const override { return _Owner.GetLateType(); }
 
   void* Answer(const KRVInterfaceId& iid) override {
-    return iid == KRVBaseUnknown::Iid() ? nullptr : this->GetInterfacePointer(iid);
+    return iid == KRVIid<KRVBaseUnknown> ? nullptr : this->GetInterfacePointer(iid);
   }
 
  protected:

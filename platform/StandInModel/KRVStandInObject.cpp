@@ -1,7 +1,11 @@
 #include "KRVStandInObject.h"
 
+#include <cstddef>
 #include <memory>
+#include <typeindex>
+#include <utility>
 
+#include "KRVInterfaceIdTable.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
 
@@ -26,6 +30,37 @@ std::map<std::string, KRVStandInFacetCreator, std::less<>>& FacetTable() {
 
 }  // namespace
 
+// What the objects given the same facets (of the same classes, in the same order) answer:
+// the facet that answers an interface and where, in that facet, its interface is, or none.
+// Layouts form a tree from the object without facets, one branch per facet added; they are
+// built as queries come and kept for the process, so a query is a lookup instead of a walk of
+// the facets.
+class KRVStandInFacetLayout {
+ public:
+  struct Answer {
+    int _Facet = -1;  // none
+    std::ptrdiff_t _Offset = 0;
+  };
+
+  static KRVStandInFacetLayout* Empty() {
+    static KRVStandInFacetLayout root;
+    return &root;
+  }
+  KRVStandInFacetLayout* With(const std::string& name, const KRVStandInFacet& facet) {
+    auto& next = _Next[{name, std::type_index(typeid(facet))}];
+    if (!next) next = std::make_unique<KRVStandInFacetLayout>();
+    return next.get();
+  }
+
+  // What answers `iid`, or null when not known yet.
+  const Answer* Find(const KRVInterfaceId& iid) const { return _Answers.Find(iid); }
+  void Enter(const KRVInterfaceId& iid, Answer answer) { _Answers.Enter(iid, answer); }
+
+ private:
+  std::map<std::pair<std::string, std::type_index>, std::unique_ptr<KRVStandInFacetLayout>> _Next;
+  KRVInterfaceIdTable<Answer> _Answers;
+};
+
 void KRVStandInFacets::Register(std::string_view interfaceName, KRVStandInFacetCreator creator) {
   FacetTable()[std::string(interfaceName)] = creator;
 }
@@ -42,7 +77,9 @@ std::vector<std::string> KRVStandInFacets::Names() {
 }
 
 KRVStandInObject::KRVStandInObject(std::string_view name, std::string_view lateType)
-    : _Name(name), _pMeta(DescriptorOf(lateType.empty() ? "KRVnull" : lateType)) {}
+    : _pLayout(KRVStandInFacetLayout::Empty()),
+      _Name(name),
+      _pMeta(DescriptorOf(lateType.empty() ? "KRVnull" : lateType)) {}
 
 KRVStandInObject::~KRVStandInObject() {
   for (FacetEntry& entry : _Facets) delete entry._pFacet;
@@ -63,9 +100,23 @@ KRVStandInObject* KRVStandInObject::From(KRVBaseUnknown* object) {
 
 void* KRVStandInObject::GetInterfacePointer(const KRVInterfaceId& iid) {
   if (void* own = KRVInterface<KRVStandInObject>::GetInterfacePointer(iid)) return own;
-  for (FacetEntry& entry : _Facets)
-    if (void* p = entry._pFacet->Answer(iid)) return p;
-  return nullptr;
+  const KRVStandInFacetLayout::Answer* answer = _pLayout->Find(iid);
+  if (!answer) {
+    // First query of `iid` for this layout: the facets are asked in order and the first that
+    // answers is remembered, with the place of the interface in it (the same in every facet
+    // of that class).
+    KRVStandInFacetLayout::Answer found;
+    for (size_t i = 0; i < _Facets.size() && found._Facet < 0; ++i)
+      if (void* p = _Facets[i]._pFacet->Answer(iid)) {
+        found._Facet = static_cast<int>(i);
+        found._Offset = static_cast<char*>(p) - reinterpret_cast<char*>(_Facets[i]._pFacet);
+      }
+    _pLayout->Enter(iid, found);
+    answer = _pLayout->Find(iid);
+  }
+  if (answer->_Facet < 0) return nullptr;
+  return reinterpret_cast<char*>(_Facets[static_cast<size_t>(answer->_Facet)]._pFacet) +
+         answer->_Offset;
 }
 
 HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
@@ -73,6 +124,7 @@ HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
   KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
   if (!creator) return E_INVALIDARG;
   _Facets.push_back({std::string(interfaceName), creator(*this)});
+  _pLayout = _pLayout->With(_Facets.back()._Name, *_Facets.back()._pFacet);
   return S_OK;
 }
 
@@ -82,6 +134,9 @@ void KRVStandInObject::RemoveFacet(std::string_view interfaceName) {
       // Kept until the object goes: a pointer to it may still be held.
       _RemovedFacets.push_back(it->_pFacet);
       _Facets.erase(it);
+      _pLayout = KRVStandInFacetLayout::Empty();
+      for (const FacetEntry& entry : _Facets)
+        _pLayout = _pLayout->With(entry._Name, *entry._pFacet);
       return;
     }
 }

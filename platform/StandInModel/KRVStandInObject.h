@@ -12,6 +12,7 @@
 #include "KRVVar.h"
 
 class KRVStandInFacet;
+class KRVStandInFacetLayout;
 
 // The stand-in host's model object: data plus recording. It has a name, a late type (its
 // class name too, so `IsA` tells the kind: "KRVTPSSet", "KRVTPSView", ...), visual state, named
@@ -119,6 +120,9 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
     KRVStandInFacet* _pFacet;
   };
 
+  // Which facet answers which interface, shared with every object given the same facets;
+  // first, beside the count, as every query reads it.
+  KRVStandInFacetLayout* _pLayout;
   std::string _Name;
   const KRVMetaObject* _pMeta;
   std::vector<FacetEntry> _Facets;

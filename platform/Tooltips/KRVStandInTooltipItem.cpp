@@ -30,7 +30,7 @@ KRVI3DMTooltipItem_var KRVStandInTooltipItem::CreateLink(const KRVUnicodeString&
 }
 
 void* KRVStandInTooltipItem::GetInterfacePointer(const KRVInterfaceId& iid) {
-  if (!_Link && iid == KRVI3DMTooltipItemLink::Iid()) return nullptr;
+  if (!_Link && iid == KRVIid<KRVI3DMTooltipItemLink>) return nullptr;
   return KRVImplements::GetInterfacePointer(iid);
 }
 

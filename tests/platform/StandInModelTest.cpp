@@ -197,6 +197,45 @@ TEST(StandInLifetimeTest, AFacetRemovedWhileHeldStaysUsableUntilItsObjectGoes) {
   EXPECT_EQ(held->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0), S_OK);
 }
 
+// Objects given the same facets share what answers which interface: each still answers
+// through its own facet, whatever the order of the facets, by constant or by run-time name, and
+// a facet removed from one object leaves the others answering.
+TEST(StandInLifetimeTest, ObjectsWithTheSameFacetsEachAnswerThroughTheirOwn) {
+  auto first = KRVStandInObject::Create("Flatness.1", "KRVTPSFlatness");
+  auto second = KRVStandInObject::Create("Flatness.2", "KRVTPSFlatness");
+  auto reversed = KRVStandInObject::Create("Flatness.3", "KRVTPSFlatness");
+  for (KRVStandInObject* object : {first.get(), second.get()}) {
+    ASSERT_EQ(object->AddFacet("KRVITPSComponent"), S_OK);
+    ASSERT_EQ(object->AddFacet("KRVIVisProperties"), S_OK);
+  }
+  ASSERT_EQ(reversed->AddFacet("KRVIVisProperties"), S_OK);
+  ASSERT_EQ(reversed->AddFacet("KRVITPSComponent"), S_OK);
+
+  for (int round = 0; round < 2; ++round)
+    for (KRVStandInObject* object : {first.get(), second.get(), reversed.get()}) {
+      KRVIVisProperties_var properties{KRVBaseUnknown_var(object)};
+      ASSERT_TRUE(properties) << object->Name();
+      EXPECT_EQ(properties->GetImpl(), static_cast<KRVBaseUnknown*>(object));
+      void* byName = nullptr;
+      const std::string name = "KRVIVisProperties";
+      ASSERT_EQ(object->QueryInterface(KRVInterfaceId(name), &byName), S_OK);
+      EXPECT_EQ(byName, properties.get()) << object->Name();
+      KRVReleaseInterface(byName);
+      // The pointer is the object's own facet: a write through it changes that object only.
+      KRVVisPropertiesValues values;
+      values.SetShowAttr(1 - round);
+      ASSERT_EQ(properties->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0),
+                S_OK);
+      EXPECT_EQ(object->ShowAttr(), 1 - round) << object->Name();
+    }
+
+  first->RemoveFacet("KRVIVisProperties");
+  EXPECT_FALSE(Answers(first.get(), "KRVIVisProperties"));
+  EXPECT_TRUE(Answers(first.get(), "KRVITPSComponent"));
+  EXPECT_TRUE(Answers(second.get(), "KRVIVisProperties"));
+  EXPECT_TRUE(Answers(reversed.get(), "KRVIVisProperties"));
+}
+
 struct KindCase {
   const char* name;
   const char* path;

@@ -59,20 +59,26 @@ bool Implements(KRVBaseUnknown* object) {
 KRVBaseUnknown_var ToBase(KRVBaseUnknown* item) {
   KRVBaseUnknown_var base;
   if (item)
-    item->QueryInterface(KRVBaseUnknown::Iid(), reinterpret_cast<void**>(base.GetAddress()));
+    item->QueryInterface(KRVIid<KRVBaseUnknown>, reinterpret_cast<void**>(base.GetAddress()));
   return base;
 }
 
 // Appends every item of a model list as a base handle; nothing when there is no list.
-void AppendItems(HRESULT hr, KRVITPSList* raw, KRVListValKRVBaseUnknown_var& list) {
+// Calls `visit` with each item of a model list, in list order, as a base handle.
+template <class Visit>
+void ForEachItem(HRESULT hr, KRVITPSList* raw, Visit visit) {
   auto items = KRVVar<KRVITPSList>::Adopt(raw);
   unsigned int count = 0;
   if (FAILED(hr) || !items || FAILED(items->Count(count))) return;
   for (unsigned int i = 0; i < count; ++i) {
     KRVBaseUnknown_var item;
     items->Item(i, item.GetAddress());
-    list.Append(ToBase(item));
+    visit(ToBase(item));
   }
+}
+
+void AppendItems(HRESULT hr, KRVITPSList* raw, KRVListValKRVBaseUnknown_var& list) {
+  ForEachItem(hr, raw, [&list](const KRVBaseUnknown_var& item) { list.Append(item); });
 }
 
 // Appends the items of the lists that the object's getters answer, getter after getter.
@@ -163,7 +169,8 @@ void ForEachVisibleSet(KRVBaseUnknown* root, Visit visit) {
 }
 
 // Removes later repeats of an object (and of null), keeping the first occurrence and the order.
-void RemoveDuplicates(KRVListValKRVBaseUnknown_var& list) {
+// Answers the objects the list holds, so that further items can be appended only when new.
+std::unordered_set<const KRVBaseUnknown*> RemoveDuplicates(KRVListValKRVBaseUnknown_var& list) {
   std::unordered_set<const KRVBaseUnknown*> seen;
   seen.reserve(static_cast<size_t>(list.Size()));
   std::vector<KRVBaseUnknown_var>& items = list.Items();
@@ -175,6 +182,7 @@ void RemoveDuplicates(KRVListValKRVBaseUnknown_var& list) {
     ++kept;
   }
   items.resize(kept);
+  return seen;
 }
 
 // Whether the tolerance-value facet of `filter` turns a request to enable `object` into a
@@ -547,13 +555,19 @@ HRESULT KRVDfuFacetServices::ListDirectSets(KRVBaseUnknown* root,
 HRESULT KRVDfuFacetServices::ListAnnotationsOfVisibleSets(
     KRVBaseUnknown* root, KRVListValKRVBaseUnknown_var& annotations) {
   if (!KRVDfuCheckPointer(root)) return E_UNEXPECTED;
-  ForEachVisibleSet(root, [&annotations](const KRVIMBXSet_var& set) {
-    KRVListValKRVBaseUnknown_var members;
-    AppendListsOf(set.get(), members, &KRVIMBXSet::GetAnnotations, &KRVIMBXSet::GetGeometries);
-    for (const KRVBaseUnknown_var& member : members)
-      if (ToBeConsideredInAnnotationFacet(member)) annotations.Append(member);
+  // The list is left as if every member had been appended and the later repeats removed; each
+  // member is tested and looked up while it is at hand, in one pass over the model.
+  std::unordered_set<const KRVBaseUnknown*> listed = RemoveDuplicates(annotations);
+  ForEachVisibleSet(root, [&annotations, &listed](const KRVIMBXSet_var& set) {
+    for (auto getter : {&KRVIMBXSet::GetAnnotations, &KRVIMBXSet::GetGeometries}) {
+      KRVITPSList* raw = nullptr;
+      HRESULT hr = (set.get()->*getter)(&raw);
+      ForEachItem(hr, raw, [&annotations, &listed](const KRVBaseUnknown_var& member) {
+        if (ToBeConsideredInAnnotationFacet(member) && listed.insert(member->GetImpl()).second)
+          annotations.Append(member);
+      });
+    }
   });
-  RemoveDuplicates(annotations);
   return S_OK;
 }
 
