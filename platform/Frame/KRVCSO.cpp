@@ -1,5 +1,7 @@
 #include "KRVCSO.h"
 
+#include <vector>
+
 #include "KRVJournal.h"
 
 const KRVMetaObject& KRVCSO::MetaObject() {
@@ -25,9 +27,34 @@ void KRVCSO::Empty() {
 void KRVCSO::AddSO(KRVSO* so, int addType) {
   KRVJournal::Record("AddSO", "CSO", "type=" + std::to_string(addType));
   if (addType == 0) KRVSO::Empty();
-  if (so)
-    for (const KRVBaseUnknown_var& element : so->Elements())
-      if (addType == 0 || !Contains(element.get())) KRVSO::AddElement(element.get());
+  if (so && addType == 0) {
+    for (const KRVBaseUnknown_var& element : so->Elements()) KRVSO::AddElement(element.get());
+  } else if (so) {
+    // The members in an open-addressed table of their keys, so that adding stays linear in the
+    // sizes of both selections. What is added is copied first: `so` may be this selection.
+    const std::vector<KRVBaseUnknown_var> adding = so->Elements();
+    std::size_t capacity = 16;
+    while (capacity < 2 * (_Elements.size() + adding.size())) capacity *= 2;
+    struct Slot {
+      std::size_t _Key = 0;
+      KRVBaseUnknown* _pElement = nullptr;
+    };
+    std::vector<Slot> slots(capacity);
+    const std::size_t mask = capacity - 1;
+    // Enters `element` unless a member is the same; false when it is there already.
+    auto enter = [&slots, mask](KRVBaseUnknown* element) {
+      const std::size_t key = Key(element);
+      std::size_t i = key & mask;
+      for (; slots[i]._pElement; i = (i + 1) & mask)
+        if (slots[i]._Key == key && IsSame(slots[i]._pElement, element)) return false;
+      slots[i] = {key, element};
+      return true;
+    };
+    for (const KRVBaseUnknown_var& element : _Elements)
+      if (element) enter(element.get());
+    for (const KRVBaseUnknown_var& element : adding)
+      if (element && enter(element.get())) KRVSO::AddElement(element.get());
+  }
   Notify();
 }
 

@@ -1,6 +1,7 @@
 #include "KRVSO.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "KRVPathElement.h"
 
@@ -28,10 +29,25 @@ void KRVSO::Empty() {
 }
 
 bool KRVSO::Contains(KRVBaseUnknown* element) const {
+  return std::any_of(_Elements.begin(), _Elements.end(),
+                     [element](const KRVBaseUnknown_var& e) { return IsSame(e.get(), element); });
+}
+
+bool KRVSO::IsSame(KRVBaseUnknown* a, KRVBaseUnknown* b) {
+  if (a == b) return true;
+  if (!a || !b) return false;
+  KRVPathElement_var pathA(a);
+  KRVPathElement_var pathB(b);
+  return pathA && pathB && pathA->IsSamePath(*pathB);
+}
+
+std::size_t KRVSO::Key(KRVBaseUnknown* element) {
+  auto mix = [](std::size_t key, const void* object) {
+    return (key ^ std::hash<const void*>()(object)) * 0x100000001B3ull;
+  };
   KRVPathElement_var path(element);
-  return std::any_of(_Elements.begin(), _Elements.end(), [&](const KRVBaseUnknown_var& e) {
-    if (e.get() == element) return true;
-    KRVPathElement_var other(e.get());
-    return path && other && path->IsSamePath(*other);
-  });
+  if (!path) return mix(0, element);
+  std::size_t key = 0xCBF29CE484222325ull;
+  for (const KRVBaseUnknown_var& e : path->Elements()) key = mix(key, e ? e->GetImpl() : nullptr);
+  return key;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,13 @@ class KRV_PLATFORM_API KRVSO : public KRVInterface<KRVSO> {
   virtual void RemoveElement(KRVBaseUnknown* element);
   virtual void Empty();
   bool Contains(KRVBaseUnknown* element) const;
+
+  // Membership: two elements are the same when they are one object, or two paths of the same
+  // objects in the same order. The key is equal for the same elements, so that a hash of keys
+  // finds members without a walk of the selection; a path is keyed by the objects it holds
+  // when the key is taken.
+  static bool IsSame(KRVBaseUnknown* a, KRVBaseUnknown* b);
+  static std::size_t Key(KRVBaseUnknown* element);
 
  protected:
   std::vector<KRVBaseUnknown_var> _Elements;
