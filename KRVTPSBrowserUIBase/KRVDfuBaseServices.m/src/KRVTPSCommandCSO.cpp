@@ -101,21 +101,19 @@ T* MetaCast(KRVBaseUnknown* object) {
                                                                   : nullptr;
 }
 
-// The items of a model list, each a new reference (null for a null item); nothing for a null
-// list.
-std::vector<KRVBaseUnknown_var> ItemsOf(KRVIUnknownList* list) {
-  std::vector<KRVBaseUnknown_var> items;
+// Calls `f` with each item of a model list in order (null for an item that is null or cannot
+// be obtained), releasing it afterwards; answers the number of items. Nothing for a null list.
+template <class F>
+unsigned int ForEachItem(KRVIUnknownList* list, F&& f) {
   unsigned int count = 0;
-  if (!list || FAILED(list->Count(count))) return items;
-  items.reserve(count);
+  if (!list || FAILED(list->Count(count))) return 0;
   for (unsigned int i = 0; i < count; ++i) {
-    KRVBaseUnknown* item = nullptr;
-    if (SUCCEEDED(list->Item(i, &item)))
-      items.push_back(KRVBaseUnknown_var::Adopt(item));
-    else
-      items.emplace_back();
+    KRVBaseUnknown* raw = nullptr;
+    if (FAILED(list->Item(i, &raw))) raw = nullptr;
+    KRVBaseUnknown_var item = KRVBaseUnknown_var::Adopt(raw);
+    f(item);
   }
-  return items;
+  return count;
 }
 
 // The first TTRS of an annotation's TTRS list, only when the list holds one; a new reference.
@@ -723,8 +721,9 @@ HRESULT KRVTPSCommandCSO::BuildPathElementAndAddToHSOATPSList(KRVITPSList* list,
       if (KRVITPS_var annotation(item); annotation) {
         KRVITPSList_var ttrs;
         if (SUCCEEDED(annotation->GetTTRSList(ttrs.GetAddress())))
-          for (const KRVBaseUnknown_var& one : ItemsOf(ttrs.get()))
+          ForEachItem(ttrs.get(), [&](const KRVBaseUnknown_var& one) {
             BuildPathElementAndAddToHSO(one.get(), path, hso);
+          });
       }
   }
   return all ? S_OK : E_FAIL;
@@ -753,6 +752,12 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
   if (!KRVDfuCheckPointer(tps) || !KRVDfuCheckPointer(path) || !KRVDfuCheckPointer(hso))
     return E_UNEXPECTED;
 
+  // Facets asked in several steps.
+  KRVITPSDimVisu_var dimVisu(tps);
+  KRVITPSTargetOwner_var targetOwner(tps);
+  KRVITPSReferenceFrame_var referenceFrame(tps);
+  KRVISpecAttrAccess_var access(tps);
+
   // 1. What the annotation names to highlight instead of its TTRS.
   int kind = -1;
   if (KRVITPSHighlightContent_var content(tps); content) {
@@ -773,26 +778,30 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
   // 2. The TTRS the annotation rests on; an annotation on a restricted area uses its first.
   if (kind != 1) {
     KRVITPSList_var list;
-    std::vector<KRVBaseUnknown_var> items;
-    if (SUCCEEDED(tps->GetTTRSList(list.GetAddress()))) items = ItemsOf(list.get());
+    unsigned int count = 0;
+    if (FAILED(tps->GetTTRSList(list.GetAddress())) || !list || FAILED(list->Count(count)))
+      count = 0;
     if (KRVITPSRestrictedArea_var area(tps); area) {
-      const bool twoTTRS = items.size() == 2;
+      const bool twoTTRS = count == 2;
       KRVDfuCheckBool(twoTTRS);
-      if (items.size() > 1) items.resize(1);
+      if (count > 1) count = 1;
     }
-    for (const KRVBaseUnknown_var& item : items) {
-      KRVITTRS_var ttrs(item);
+    for (unsigned int i = 0; i < count; ++i) {
+      KRVBaseUnknown* raw = nullptr;
+      if (FAILED(list->Item(i, &raw))) raw = nullptr;
+      KRVITTRS_var ttrs(KRVBaseUnknown_var::Adopt(raw));
       if (!KRVDfuCheckHandler(ttrs)) continue;
       BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
       AddTTRSContent(ttrs.get(), path, hso, true);
 
-      KRVBaseUnknown_var used(tps);
-      if (KRVITPSDimVisu_var visu(tps); visu) {
+      // The annotation a dimension visualization stands for, else the annotation itself.
+      bool representing = targetOwner || referenceFrame;
+      if (dimVisu) {
         KRVBaseUnknown_var standsFor;
-        if (SUCCEEDED(visu->GetAnnotation(standsFor.GetAddress())) && standsFor) used = standsFor;
+        if (SUCCEEDED(dimVisu->GetAnnotation(standsFor.GetAddress())) && standsFor)
+          representing = KRVITPSTargetOwner_var(standsFor) || KRVITPSReferenceFrame_var(standsFor);
       }
-      if (KRVITPSTargetOwner_var(used) || KRVITPSReferenceFrame_var(used))
-        CasRepresentingTTRS(ttrs.get(), path, hso, kFromAnnotations);
+      if (representing) CasRepresentingTTRS(ttrs.get(), path, hso, kFromAnnotations);
     }
   }
 
@@ -801,18 +810,18 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
   const bool nonDisplayed = static_cast<bool>(KRVITPSNonDisplayed_var(tps));
 
   // 5. Datum targets, else the datums and the TTRS of a reference frame.
-  if (KRVITPSTargetOwner_var owner(tps); owner) {
+  if (targetOwner) {
     KRVITPSList_var targets;
-    if (SUCCEEDED(owner->GetTargets(targets.GetAddress())))
-      for (const KRVBaseUnknown_var& item : ItemsOf(targets.get())) {
-        if (!KRVITPSDatumTarget_var(item)) continue;
+    if (SUCCEEDED(targetOwner->GetTargets(targets.GetAddress())))
+      ForEachItem(targets.get(), [&](const KRVBaseUnknown_var& item) {
+        if (!KRVITPSDatumTarget_var(item)) return;
         if (KRVITTRS_var ttrs = FirstTTRS(tps); ttrs) {
           BuildPathElementAndAddToHSO(ttrs.get(), path, hso);
           AddTTRSContent(ttrs.get(), path, hso, false);
         }
-      }
+      });
   } else if (!nonDisplayed) {
-    if (KRVITPSReferenceFrame_var frame(tps); frame) {
+    if (KRVITPSReferenceFrame_var& frame = referenceFrame; frame) {
       KRVITPSList_var datums;
       if (SUCCEEDED(frame->GetComposingAnnotations(datums.GetAddress())))
         BuildPathElementAndAddToHSOATPSList(datums.get(), path, hso, 1);
@@ -835,10 +844,10 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
     KRVITPSList_var siblings;
     if (SUCCEEDED(target->GetTargetOwner(targetOwner.GetAddress())) && targetOwner &&
         SUCCEEDED(targetOwner->GetTargets(siblings.GetAddress())))
-      for (const KRVBaseUnknown_var& sibling : ItemsOf(siblings.get())) {
-        if (!KRVDfuCheckHandler(sibling)) continue;
+      ForEachItem(siblings.get(), [&](const KRVBaseUnknown_var& sibling) {
+        if (!KRVDfuCheckHandler(sibling)) return;
         if (!sibling->IsEqual(tps)) BuildPathElementAndAddToHSO(sibling.get(), path, hso);
-      }
+      });
   }
 
   // 7. A linked annotation and the annotations related to it.
@@ -876,8 +885,7 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
     AddNonUniform(tps, path, hso);
     AddOrientLineElem(tps, path, hso);
   } else {
-    KRVISpecAttrAccess_var access(tps);
-    if (KRVITPSDimVisu_var(tps) && access) {
+    if (dimVisu && access) {
       KRVListValKRVBaseUnknown_var* values = nullptr;
       if (SUCCEEDED(access->ListAttrValues(KRVITPSGeometricTolerance::Iid(), &values)) && values) {
         if (values->Size() > 0 && (*values)[1])
@@ -894,7 +902,7 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
   }
 
   // 12. The dimensions of a projected tolerance zone; "Dimension2" only with a "Dimension1".
-  if (KRVISpecAttrAccess_var access(tps); access && KRVITPSProjectedToleranceZone_var(tps)) {
+  if (access && KRVITPSProjectedToleranceZone_var(tps)) {
     for (const char* name : {"Dimension1", "Dimension2"}) {
       KRVBaseUnknown_var key;
       if (access->GetAttrKey(name, key.GetAddress()) != S_OK || !key) break;
@@ -912,14 +920,15 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
     KRVITPSList_var objects;
     if (SUCCEEDED(special->HasLinkedObjects(linkedObjects)) && linkedObjects &&
         SUCCEEDED(special->GetLinkedObjects(objects.GetAddress())) && objects) {
-      for (const KRVBaseUnknown_var& object : ItemsOf(objects.get()))
+      ForEachItem(objects.get(), [&](const KRVBaseUnknown_var& object) {
         BuildPathElementAndAddToHSO(object.get(), path, hso);
+      });
       specialTextDone = true;
     }
   }
   if (!specialTextDone) {
     if (!KRVITPSLight_var(tps)) {
-      if (KRVISpecAttrAccess_var access(tps); access) {
+      if (access) {
         KRVListValKRVBaseUnknown_var* values = nullptr;
         if (SUCCEEDED(access->ListAttrValues(KRVITPSSpecialText::Iid(), &values)) && values) {
           if (values->Size() > 0) BuildPathElementAndAddToHSO((*values)[1].get(), path, hso);
@@ -932,15 +941,15 @@ HRESULT KRVTPSCommandCSO::CasTPSpecification(KRVITPS* tps, KRVPathElement* path,
         KRVIMBXLightTexts_var services = KRVIMBXLightTexts_var::Adopt(texts);
         KRVITPSList_var objects;
         if (SUCCEEDED(services->GetSpecialTextObjects(tps, objects.GetAddress())))
-          for (const KRVBaseUnknown_var& object : ItemsOf(objects.get()))
+          ForEachItem(objects.get(), [&](const KRVBaseUnknown_var& object) {
             BuildPathElementAndAddToHSO(object.get(), path, hso);
+          });
       }
     }
   }
 
   // 14. The TTRS of a user-defined dimension.
-  KRVBaseUnknown_var base(static_cast<KRVBaseUnknown*>(tps));
-  if (KRVITPSDimUserDefined_var dimension(base); dimension) {
+  if (KRVITPSDimUserDefined_var dimension(tps); dimension) {
     KRVITTRS_var ttrs;
     if (SUCCEEDED(dimension->GetUserDefinedTTRS(ttrs.GetAddress())) && ttrs)
       AddTTRSGeometryToHSO(ttrs.get(), path, hso);
@@ -978,8 +987,9 @@ HRESULT KRVTPSCommandCSO::AddHSODimVisu(KRVBaseUnknown* object, KRVPathElement* 
   if (!visu) return S_OK;
   KRVITPSList_var elements;
   if (SUCCEEDED(visu->GetVisuElements(elements.GetAddress())))
-    for (const KRVBaseUnknown_var& element : ItemsOf(elements.get()))
+    ForEachItem(elements.get(), [&](const KRVBaseUnknown_var& element) {
       BuildPathElementAndAddToHSO(element.get(), path, hso);
+    });
   return S_OK;
 }
 
@@ -1097,8 +1107,9 @@ HRESULT KRVTPSCommandCSO::CasRepresentingTTRS(KRVITTRS* ttrs, KRVPathElement* pa
   if (!KRVDfuCheckPointer(_piTTRSServices)) return E_UNEXPECTED;
   KRVITPSList_var representing;
   if (SUCCEEDED(_piTTRSServices->GetRepresentingTTRS(ttrs, kind, representing.GetAddress(), 1)))
-    for (const KRVBaseUnknown_var& item : ItemsOf(representing.get()))
+    ForEachItem(representing.get(), [&](const KRVBaseUnknown_var& item) {
       if (KRVITTRS_var one(item); one) CasTTRS(one.get(), path, hso);
+    });
   return S_OK;
 }
 
@@ -1113,14 +1124,13 @@ HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* p
   if (FAILED(_piTTRSServices->GetGeometricElements(ttrs, kEveryGeometricElement,
                                                    elements.GetAddress())))
     return E_FAIL;
-  const std::vector<KRVBaseUnknown_var> items = ItemsOf(elements.get());
-  size_t added = 0;
-  for (const KRVBaseUnknown_var& element : items) {
+  unsigned int added = 0;
+  const unsigned int count = ForEachItem(elements.get(), [&](const KRVBaseUnknown_var& element) {
     if (SUCCEEDED(BuildPathElementAndAddToHSO(element.get(), path, hso))) ++added;
     KRVIRGE_var rge(element);
-    if (!rge) continue;
+    if (!rge) return;
     KRVBaseUnknown_var feature;
-    if (FAILED(rge->GetSupportFeature(feature)) || !feature) continue;
+    if (FAILED(rge->GetSupportFeature(feature)) || !feature) return;
     if (!_lightMode) {
       KRVIMBXMCXServices* mcx = nullptr;
       if (SUCCEEDED(CreateKRVIMBXMCXServices(&mcx)) && mcx) {
@@ -1147,8 +1157,8 @@ HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* p
       KRVIMBXServices_var services = KRVIMBXServices_var::Adopt(raw);
       services->HighlightFeature(feature.get(), hso, 1, 0);
     }
-  }
-  return added == items.size() ? S_OK : E_FAIL;
+  });
+  return added == count ? S_OK : E_FAIL;
 }
 
 HRESULT KRVTPSCommandCSO::AddTTRSConstructedRGEToHSO(KRVITTRS* ttrs, KRVPathElement* path,
@@ -1168,9 +1178,10 @@ HRESULT KRVTPSCommandCSO::AddRestrictedAreaToHSO(KRVITTRS* ttrs, KRVPathElement*
   if (!ttrs || !path || !hso || !_piTTRSServices) return E_FAIL;
   KRVITPSList_var areas;
   if (SUCCEEDED(_piTTRSServices->GetRestrictedAreas(ttrs, areas.GetAddress())))
-    for (const KRVBaseUnknown_var& item : ItemsOf(areas.get()))
+    ForEachItem(areas.get(), [&](const KRVBaseUnknown_var& item) {
       if (KRVITPSRestrictedArea_var area(item); area)
         BuildPathElementAndAddToHSO(area->GetImpl(), path, hso);
+    });
   return S_OK;
 }
 
