@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -5,6 +8,7 @@
 #include "KRVHostRunner.h"
 #include "KRVHostSceneReader.h"
 #include "KRVLibraryLoader.h"
+#include "KRVStepImporter.h"
 
 #ifndef KRVHOST_VERSION
 #define KRVHOST_VERSION "0"
@@ -17,7 +21,10 @@ const char kUsage[] =
     "       krvhost demo [--json]        the same; --json prints JSON reports\n"
     "       krvhost run SCENE [--script SCRIPT] [--json]\n"
     "                                    play a scene file with its own script, or with the\n"
-    "                                    script of SCRIPT instead\n"
+    "                                    script of SCRIPT instead; a STEP file (.stp, .step)\n"
+    "                                    is imported first and played with SCRIPT\n"
+    "       krvhost import FILE.stp      print the scene imported from a STEP AP242 file on\n"
+    "                                    standard output, its self-check on standard error\n"
     "       krvhost keys                 list the kinds of model objects, the keys each takes\n"
     "                                    and the script steps\n"
     "       krvhost --help | --version\n"
@@ -29,6 +36,25 @@ const char kUsage[] =
 int Usage(std::ostream& err, const std::string& problem) {
   err << "krvhost: " << problem << "\n" << kUsage;
   return KRVHostExitBadInput;
+}
+
+bool IsStepFile(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".stp" || extension == ".step";
+}
+
+// Imports a STEP file into scene text; false after one line on `err`.
+bool Import(const std::string& path, KRVImportedModel& model, std::string& sceneText,
+            std::ostream& err) {
+  std::string message;
+  if (FAILED(KRVStepImporter::ImportFile(path, model, message))) {
+    err << "krvhost: " << message << "\n";
+    return false;
+  }
+  sceneText = KRVStepImporter::Scene(model);
+  return true;
 }
 
 }  // namespace
@@ -53,7 +79,7 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
 
   std::string command = args.empty() ? "demo" : args[0];
-  if (command != "demo" && command != "run")
+  if (command != "demo" && command != "run" && command != "import")
     return Usage(err, "unknown command \"" + command + "\"");
   std::string scenePath, scriptPath;
   bool haveScript = false;
@@ -69,7 +95,7 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
       haveScript = true;
     } else if (!arg.empty() && arg[0] == '-') {
       return Usage(err, "unknown option \"" + arg + "\"");
-    } else if (command == "run" && scenePath.empty()) {
+    } else if ((command == "run" || command == "import") && scenePath.empty()) {
       scenePath = arg;
     } else {
       return Usage(err, "unexpected argument \"" + arg + "\"");
@@ -78,12 +104,29 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
 
   if (command == "demo")
     return KRVHostRunText(KRVHostDemoScene(), "<built-in demo>", nullptr, "", options, out, err);
+  if (command == "import") {
+    if (scenePath.empty()) return Usage(err, "import needs a STEP file");
+    if (options._Json) return Usage(err, "--json goes with run");
+    KRVImportedModel model;
+    std::string sceneText;
+    if (!Import(scenePath, model, sceneText, err)) return KRVHostExitBadInput;
+    bool holds = false;
+    out << sceneText;
+    err << KRVStepImporter::SelfCheck(model, holds);
+    return KRVHostExitSuccess;
+  }
   if (scenePath.empty()) return Usage(err, "run needs a scene file");
 
   KRVHostError error;
   std::string sceneText, scriptText;
-  if (!KRVHostSceneReader::ReadFile(scenePath, sceneText, error) ||
-      (haveScript && !KRVHostSceneReader::ReadFile(scriptPath, scriptText, error))) {
+  KRVImportedModel model;
+  if (IsStepFile(scenePath)) {
+    if (!Import(scenePath, model, sceneText, err)) return KRVHostExitBadInput;
+  } else if (!KRVHostSceneReader::ReadFile(scenePath, sceneText, error)) {
+    err << "krvhost: " << error.Format() << "\n";
+    return KRVHostExitBadInput;
+  }
+  if (haveScript && !KRVHostSceneReader::ReadFile(scriptPath, scriptText, error)) {
     err << "krvhost: " << error.Format() << "\n";
     return KRVHostExitBadInput;
   }
