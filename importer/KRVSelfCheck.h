@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "KRVImportedModel.h"
+#include "KRVImporterExport.h"
 
 // Compares what was imported with the counts the file states about itself (its validation
 // properties) and explains each difference it can trace to its cause.
-class KRVSelfCheck {
+class KRV_IMPORTER_API KRVSelfCheck {
  public:
   struct Row {
     std::string _Scope;  // "model" or the name of a saved view

@@ -230,7 +230,7 @@ class Parser {
   bool Statement(const char* keyword, const char* where) {
     std::string word = _Lex.Keyword();
     if (word != keyword) {
-      if (word.empty() && _Lex.AtEnd())
+      if (_Lex.AtEnd())
         return Fail(std::string("the file ends ") + where + " (it is truncated)");
       return Fail(std::string("expected ") + keyword + " " + where);
     }
@@ -264,7 +264,7 @@ class Parser {
         return Expect(';', "at the end");
       }
       if (word != "DATA") {
-        if (word.empty() && _Lex.AtEnd())
+        if (_Lex.AtEnd())
           return Fail("the file ends without \"END-ISO-10303-21;\" (it is truncated)");
         return Fail("expected DATA or END-ISO-10303-21");
       }

@@ -32,6 +32,10 @@ HRESULT KRVStepImporter::ImportText(std::string_view text, const std::string& fi
   model._File = file;
   KRVStepFile step;
   std::string why;
+  if (text.empty()) {
+    message = file + ": the file is empty";
+    return E_FAIL;
+  }
   if (FAILED(step.Parse(text, why))) {
     message = file + ": " + why;
     return E_FAIL;
