@@ -230,8 +230,7 @@ class Parser {
   bool Statement(const char* keyword, const char* where) {
     std::string word = _Lex.Keyword();
     if (word != keyword) {
-      if (_Lex.AtEnd())
-        return Fail(std::string("the file ends ") + where + " (it is truncated)");
+      if (_Lex.AtEnd()) return Fail(std::string("the file ends ") + where + " (it is truncated)");
       return Fail(std::string("expected ") + keyword + " " + where);
     }
     return Expect(';', where);

@@ -178,6 +178,9 @@ void KRVStepMapper::Index() {
       _PlusMinus.emplace(Ref(r->_Params, 1), Ref(r->_Params, 0));
     if (const Params* items = ModelItems(e))
       for (long item : Refs(*items, 1)) _ModelsOf[item].push_back(e._Id);
+    if (HasAny(e, {"MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS"})) _Solids.push_back(e._Id);
+    if (e.Record("SHELL_BASED_SURFACE_MODEL")) _SurfaceModels.push_back(e._Id);
+    if (HasAny(e, {"CLOSED_SHELL", "OPEN_SHELL"})) _Shells.push_back(e._Id);
   }
 }
 
@@ -204,14 +207,14 @@ void KRVStepMapper::ReadFaces() {
       if (_FacePosition.emplace(face, position + 1).second) ++position;
     }
   };
-  for (const KRVStepEntity& e : _File.Entities()) {
+  for (long solid : _Solids) {
+    const KRVStepEntity& e = *_File.Find(solid);
     shell(Ref(ParamsOf(e, {"MANIFOLD_SOLID_BREP", "BREP_WITH_VOIDS"}), 1));
     for (long id : Refs(ParamsOf(e, {"BREP_WITH_VOIDS"}), 2)) shell(id);
   }
-  for (const KRVStepEntity& e : _File.Entities())
-    for (long id : Refs(ParamsOf(e, {"SHELL_BASED_SURFACE_MODEL"}), 1)) shell(id);
-  for (const KRVStepEntity& e : _File.Entities())
-    if (HasAny(e, {"CLOSED_SHELL", "OPEN_SHELL"})) shell(e._Id);
+  for (long model : _SurfaceModels)
+    for (long id : Refs(ParamsOf(*_File.Find(model), {"SHELL_BASED_SURFACE_MODEL"}), 1)) shell(id);
+  for (long id : _Shells) shell(id);
   _Model._FaceCount = position;
 }
 

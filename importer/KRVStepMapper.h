@@ -86,4 +86,5 @@ class KRVStepMapper {
   std::unordered_map<long, std::size_t> _AnnotationOf;    // semantic instance -> annotation
   std::unordered_map<long, std::vector<std::size_t>> _PresentedBy;  // callout -> annotations
   std::vector<long> _Callouts;
+  std::vector<long> _Solids, _SurfaceModels, _Shells;
 };
