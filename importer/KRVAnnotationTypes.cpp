@@ -1,25 +1,42 @@
 #include "KRVAnnotationTypes.h"
 
+#include <XCAFDimTolObjects_GeomToleranceType.hxx>
+
 #include <array>
 
 namespace {
 
 constexpr std::array<KRVToleranceType, 15> kTypes{{
-    {"ANGULARITY_TOLERANCE", "KRVTPSAngularity", "Angularity", "Orientation"},
-    {"CIRCULAR_RUNOUT_TOLERANCE", "KRVTPSCircularRunout", "Circular runout", "Runout"},
-    {"ROUNDNESS_TOLERANCE", "KRVTPSCircularity", "Circularity", "Form"},
-    {"COAXIALITY_TOLERANCE", "KRVTPSCoaxiality", "Coaxiality", "Location"},
-    {"CONCENTRICITY_TOLERANCE", "KRVTPSConcentricity", "Concentricity", "Location"},
-    {"CYLINDRICITY_TOLERANCE", "KRVTPSCylindricity", "Cylindricity", "Form"},
-    {"FLATNESS_TOLERANCE", "KRVTPSFlatness", "Flatness", "Form"},
-    {"PARALLELISM_TOLERANCE", "KRVTPSParallelism", "Parallelism", "Orientation"},
-    {"PERPENDICULARITY_TOLERANCE", "KRVTPSPerpendicularity", "Perpendicularity", "Orientation"},
-    {"POSITION_TOLERANCE", "KRVTPSPosition", "Position", "Location"},
-    {"LINE_PROFILE_TOLERANCE", "KRVTPSProfileOfLine", "Profile of a line", "Profile"},
-    {"SURFACE_PROFILE_TOLERANCE", "KRVTPSProfileOfSurface", "Profile of a surface", "Profile"},
-    {"STRAIGHTNESS_TOLERANCE", "KRVTPSStraightness", "Straightness", "Form"},
-    {"SYMMETRY_TOLERANCE", "KRVTPSSymmetry", "Symmetry", "Location"},
-    {"TOTAL_RUNOUT_TOLERANCE", "KRVTPSTotalRunout", "Total runout", "Runout"},
+    {"ANGULARITY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Angularity, "KRVTPSAngularity",
+     "Angularity", "Orientation"},
+    {"CIRCULAR_RUNOUT_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_CircularRunout,
+     "KRVTPSCircularRunout", "Circular runout", "Runout"},
+    {"ROUNDNESS_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_CircularityOrRoundness,
+     "KRVTPSCircularity", "Circularity", "Form"},
+    {"COAXIALITY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Coaxiality, "KRVTPSCoaxiality",
+     "Coaxiality", "Location"},
+    {"CONCENTRICITY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Concentricity,
+     "KRVTPSConcentricity", "Concentricity", "Location"},
+    {"CYLINDRICITY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Cylindricity,
+     "KRVTPSCylindricity", "Cylindricity", "Form"},
+    {"FLATNESS_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Flatness, "KRVTPSFlatness",
+     "Flatness", "Form"},
+    {"PARALLELISM_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Parallelism, "KRVTPSParallelism",
+     "Parallelism", "Orientation"},
+    {"PERPENDICULARITY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Perpendicularity,
+     "KRVTPSPerpendicularity", "Perpendicularity", "Orientation"},
+    {"POSITION_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Position, "KRVTPSPosition",
+     "Position", "Location"},
+    {"LINE_PROFILE_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_ProfileOfLine,
+     "KRVTPSProfileOfLine", "Profile of a line", "Profile"},
+    {"SURFACE_PROFILE_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_ProfileOfSurface,
+     "KRVTPSProfileOfSurface", "Profile of a surface", "Profile"},
+    {"STRAIGHTNESS_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Straightness,
+     "KRVTPSStraightness", "Straightness", "Form"},
+    {"SYMMETRY_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_Symmetry, "KRVTPSSymmetry",
+     "Symmetry", "Location"},
+    {"TOTAL_RUNOUT_TOLERANCE", XCAFDimTolObjects_GeomToleranceType_TotalRunout, "KRVTPSTotalRunout",
+     "Total runout", "Runout"},
 }};
 
 constexpr std::array<std::string_view, 4> kSizes{"DIMENSIONAL_SIZE", "ANGULAR_SIZE",
@@ -34,6 +51,12 @@ constexpr std::array<std::string_view, 4> kLocations{"DIMENSIONAL_LOCATION", "AN
 const KRVToleranceType* KRVAnnotationTypes::ByStepType(std::string_view stepType) {
   for (const KRVToleranceType& type : kTypes)
     if (type._StepType == stepType) return &type;
+  return nullptr;
+}
+
+const KRVToleranceType* KRVAnnotationTypes::ByReaderType(int readerType) {
+  for (const KRVToleranceType& type : kTypes)
+    if (type._ReaderType == readerType) return &type;
   return nullptr;
 }
 

@@ -31,6 +31,7 @@ struct KRVImportedAnnotation {
   double _Lower = 0.0, _Upper = 0.0;  // dimensions: the limits, as deviations
   bool _Angular = false;              // dimensions
   bool _Size = false;                 // dimensions: a size (else a location)
+  bool _KindKnown = true;             // dimensions: false when the reader does not tell which
   bool _ValueKnown = true;            // false when the file gives no readable value
   bool _Semantic = false;             // texts: the file gives them a semantic representation
   std::string _Letter;                // datums and datum targets
@@ -71,16 +72,24 @@ struct KRVStatedCount {
   long _Camera = 0;  // the saved view it is stated for, 0 for the whole model
 };
 
+// A value the second pass took from the file where the reader lost it.
+struct KRVRecovered {
+  std::string _What;  // what the reader lost, the same text for each instance of a kind
+  long _Entity = 0;
+};
+
 struct KRVImportedModel {
   std::string _File;
   std::string _Product;
   std::string _LengthUnit = "mm";
+  double _UnitScale = 1.0;  // millimetres per length unit
   int _FaceCount = 0;
   std::vector<KRVImportedAnnotation> _Annotations;
   std::vector<KRVImportedView> _Views;
   std::vector<KRVImportedCapture> _Captures;
   std::vector<KRVStatedCount> _Stated;
-  KRVPresentationCounts _Presented;    // every annotation presentation of the model
-  std::size_t _CompositeFrames = 0;    // tolerances that are frames of composite tolerances
-  std::vector<std::string> _Warnings;  // data that could not be read, by instance
+  KRVPresentationCounts _Presented;      // every annotation presentation of the model
+  std::size_t _CompositeFrames = 0;      // tolerances that are frames of composite tolerances
+  std::vector<std::string> _Warnings;    // data that could not be read, by instance
+  std::vector<KRVRecovered> _Recovered;  // what the second pass mended
 };

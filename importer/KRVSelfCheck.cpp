@@ -115,6 +115,20 @@ std::string KRVSelfCheck::Table(const KRVImportedModel& model) {
          row._Imported ? std::to_string(*row._Imported) : "-",
          row._Imported && *row._Imported == row._Expected ? "" : row._Why);
   if (rows.empty()) out += "  (the file states no counts)\n";
+  // What the second pass mended, one line for each thing the reader lost.
+  std::vector<std::pair<std::string, std::vector<long>>> recovered;
+  for (const KRVRecovered& r : model._Recovered) {
+    auto it = std::find_if(recovered.begin(), recovered.end(),
+                           [&](const auto& kind) { return kind.first == r._What; });
+    if (it == recovered.end()) it = recovered.insert(recovered.end(), {r._What, {}});
+    it->second.push_back(r._Entity);
+  }
+  for (const auto& [what, entities] : recovered) {
+    out += "recovered from the file: " + std::to_string(entities.size()) + " " + what + " (";
+    for (std::size_t i = 0; i < entities.size() && i < 8; ++i)
+      out += (i ? " #" : "#") + std::to_string(entities[i]);
+    out += entities.size() > 8 ? " ...)\n" : ")\n";
+  }
   for (const std::string& warning : model._Warnings) out += "warning: " + warning + "\n";
   return out;
 }

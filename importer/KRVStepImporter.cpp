@@ -6,9 +6,11 @@
 #include <sstream>
 
 #include "KRVSceneWriter.h"
+#include "KRVSecondPass.h"
 #include "KRVSelfCheck.h"
 #include "KRVStepFile.h"
 #include "KRVStepMapper.h"
+#include "KRVStepReader.h"
 
 HRESULT KRVStepImporter::ImportFile(const std::string& path, KRVImportedModel& model,
                                     std::string& message) {
@@ -40,10 +42,21 @@ HRESULT KRVStepImporter::ImportText(std::string_view text, const std::string& fi
     message = file + ": " + why;
     return E_FAIL;
   }
-  if (FAILED(KRVStepMapper(step, model).Map(why))) {
+  // The general pass over the entities finds what the file holds, with instance numbers; the
+  // reader reads the annotations and saved views; the second pass mends what the reader loses.
+  KRVImportedModel parsed;
+  parsed._File = file;
+  if (FAILED(KRVStepMapper(step, parsed).Map(why))) {
     message = file + ": " + why;
     return E_FAIL;
   }
+  KRVImportedModel read;
+  if (FAILED(KRVStepReader::Read(text, file, parsed._UnitScale, read, why))) {
+    message = file + ": " + why;
+    return E_FAIL;
+  }
+  model = KRVSecondPass::Merge(read, parsed);
+  KRVStepMapper::GiveNames(model);
   if (model._Product.empty()) model._Product = std::filesystem::path(file).stem().string();
   std::replace(model._Product.begin(), model._Product.end(), '/', '-');
   return S_OK;

@@ -145,7 +145,7 @@ HRESULT KRVStepMapper::Map(std::string& message) {
   ReadViews();
   ReadCaptures();
   ReadStatedCounts();
-  GiveNames();
+  GiveNames(_Model);
   return S_OK;
 }
 
@@ -231,6 +231,7 @@ void KRVStepMapper::ReadUnits() {
       double scale = 1.0;
       if (u && u->Record("LENGTH_UNIT") && UnitScale(unit, angle, scale) && !angle) {
         _PartScale = scale;
+        _Model._UnitScale = scale;
         _Model._LengthUnit = std::fabs(scale - 25.4) < 1e-9   ? "in"
                              : std::fabs(scale - 1.0) < 1e-12 ? "mm"
                                                               : std::to_string(scale) + " mm";
@@ -737,7 +738,7 @@ void KRVStepMapper::ReadStatedCounts() {
 
 // Names unique in the set: the file's own name where it has one, else the type; datums by
 // their letter, datum targets by letter and number, dimensions by their callout.
-void KRVStepMapper::GiveNames() {
+void KRVStepMapper::GiveNames(KRVImportedModel& model) {
   std::unordered_map<std::string, int> used;
   auto unique = [&](std::string name) {
     std::replace(name.begin(), name.end(), '/', '-');
@@ -745,7 +746,7 @@ void KRVStepMapper::GiveNames() {
     int& count = used[name];
     return ++count == 1 ? name : name + "." + std::to_string(count);
   };
-  for (KRVImportedAnnotation& a : _Model._Annotations) {
+  for (KRVImportedAnnotation& a : model._Annotations) {
     std::string base = a._FileName;
     if ((a._Kind == Kind::Datum || a._Kind == Kind::DatumTarget) && !a._Letter.empty())
       base = a._Letter + a._TargetId;
@@ -754,8 +755,8 @@ void KRVStepMapper::GiveNames() {
     if (base.empty()) base = a._TypeName;
     a._Name = unique(base);
   }
-  for (std::size_t i = 0; i < _Model._Views.size(); ++i)
-    _Model._Views[i]._Name = unique("View." + std::to_string(i + 1));
-  for (KRVImportedCapture& c : _Model._Captures)
+  for (std::size_t i = 0; i < model._Views.size(); ++i)
+    model._Views[i]._Name = unique("View." + std::to_string(i + 1));
+  for (KRVImportedCapture& c : model._Captures)
     c._Name = unique(c._Name.empty() ? "Capture" : c._Name);
 }

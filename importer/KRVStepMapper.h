@@ -24,6 +24,9 @@ class KRVStepMapper {
   // S_OK, or E_FAIL with a message when the file holds no annotations.
   HRESULT Map(std::string& message);
 
+  // Names unique in the set for the annotations, views and saved views of a model.
+  static void GiveNames(KRVImportedModel& model);
+
  private:
   struct Measure {
     double _Value = 0.0;
@@ -40,7 +43,6 @@ class KRVStepMapper {
   void ReadViews();
   void ReadCaptures();
   void ReadStatedCounts();
-  void GiveNames();
 
   void ReadTolerance(const KRVStepEntity& entity, const std::vector<KRVStepValue>& params,
                      const std::string& stepType);

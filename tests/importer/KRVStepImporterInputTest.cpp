@@ -74,10 +74,12 @@ TEST(StepImporter, KeepsWhatTheFileSaysAndNamesWhatItDoesNot) {
   EXPECT_EQ(size._Name, "thickness");
   EXPECT_FALSE(model._Annotations[3]._ValueKnown);
 
-  // One warning for each value the file does not give, naming its instance.
-  ASSERT_EQ(model._Warnings.size(), 2u);
-  EXPECT_EQ(model._Warnings[0].rfind("#42: ", 0), 0u) << model._Warnings[0];
-  EXPECT_EQ(model._Warnings[1].rfind("#54: ", 0), 0u) << model._Warnings[1];
+  // The reader finds no product shape here to transfer, and says so; then one warning for
+  // each value the file does not give, naming its instance.
+  ASSERT_EQ(model._Warnings.size(), 3u);
+  EXPECT_NE(model._Warnings[0].find("the STEP reader transferred nothing"), std::string::npos);
+  EXPECT_EQ(model._Warnings[1].rfind("#42: ", 0), 0u) << model._Warnings[1];
+  EXPECT_EQ(model._Warnings[2].rfind("#54: ", 0), 0u) << model._Warnings[2];
 
   // In the scene the position is an annotation without an invented zone, and the location a
   // dimension without a nominal.
