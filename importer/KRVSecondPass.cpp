@@ -12,12 +12,13 @@ using Kind = KRVImportedAnnotation::Kind;
 
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-// What links a reader annotation to its instance: its kind and the name the file gives it
-// (datums and datum targets: their letter and number).
+// What links a reader annotation to its instance: its kind (tolerances: and their type) and the
+// name the file gives it (datums and datum targets: their letter and number).
 std::string Key(const KRVImportedAnnotation& a) {
   const std::string kind = std::to_string(static_cast<int>(a._Kind));
   if (a._Kind == Kind::Datum || a._Kind == Kind::DatumTarget)
     return kind + "|" + a._Letter + "|" + a._TargetId;
+  if (a._Kind == Kind::Tolerance) return kind + "|" + a._LateType + "|" + a._FileName;
   return kind + "|" + a._FileName;
 }
 
@@ -76,6 +77,11 @@ class Merger {
   void Recovered(const std::string& what, long entity) {
     _Out._Recovered.push_back({what, entity});
   }
+  // Drops the file's warnings about an instance whose value the reader did give.
+  void Unwarn(long entity) {
+    const std::string prefix = "#" + std::to_string(entity) + ": ";
+    std::erase_if(_Out._Warnings, [&](const std::string& w) { return w.starts_with(prefix); });
+  }
 
   // The annotations in the file's order: each the reader's where it gave one, mended from the
   // file; those it did not give, from the file; then any the file does not have.
@@ -125,13 +131,18 @@ class Merger {
     a._CalloutName = file._CalloutName;
     if (a._FileName.empty()) a._FileName = file._FileName;
     if (a._Faces.empty()) a._Faces = file._Faces;
-    if (a._Kind == Kind::Tolerance) {
-      if (!file._ValueKnown) {
-        a._ValueKnown = false;  // the file gives no zone: the entity pass warned
-      } else if (a._Value == 0.0 && file._Value != 0.0) {
-        a._Value = file._Value;
-        Recovered("tolerance zones the reader read as 0", file._Entity);
-      }
+    // Where the file gives no readable value, the reader's stands if it gave one (0 is what
+    // it gives for none); else the value is unknown and the file's warning says so.
+    if ((a._Kind == Kind::Tolerance || a._Kind == Kind::Dimension) && !file._ValueKnown) {
+      a._ValueKnown = a._ValueKnown && a._Value != 0.0;
+      if (a._ValueKnown) Unwarn(file._Entity);
+    }
+    if (a._Kind == Kind::Tolerance && file._ValueKnown && !Same(a._Value, file._Value)) {
+      Recovered(a._Value == 0.0 ? "tolerance zones the reader read as 0"
+                                : "tolerance zones the reader gives in another unit",
+                file._Entity);
+      a._Value = file._Value;
+      a._ValueKnown = true;
     }
     if (a._Kind == Kind::Dimension && !a._KindKnown) {
       a._KindKnown = true;
@@ -144,10 +155,14 @@ class Merger {
     if (a._Kind == Kind::Dimension && file._ValueKnown &&
         (!Same(a._Value, file._Value) || !Same(a._Lower, file._Lower) ||
          !Same(a._Upper, file._Upper))) {
+      Recovered(a._Value == 0.0 && a._Lower == 0.0 && a._Upper == 0.0
+                    ? "dimension values the reader read as 0"
+                    : "dimension values the reader left in their measure's unit",
+                file._Entity);
       a._Value = file._Value;
       a._Lower = file._Lower;
       a._Upper = file._Upper;
-      Recovered("dimension values the reader left in the file's unit", file._Entity);
+      a._ValueKnown = true;
     }
     return a;
   }

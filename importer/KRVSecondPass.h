@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRVImportedModel.h"
+#include "KRVImporterExport.h"
 
 // Mends what the STEP reader loses, from the parsed entities of the same file. `read` is what
 // the reader gave; `parsed` is what a general pass over the entities finds (each annotation,
@@ -13,7 +14,7 @@
 // - the saved views, texts and annotation planes the reader does not give;
 // - the counts the file states about itself.
 // What neither gives is a warning naming its instance, never a value made up.
-class KRVSecondPass {
+class KRV_IMPORTER_API KRVSecondPass {
  public:
   static KRVImportedModel Merge(const KRVImportedModel& read, const KRVImportedModel& parsed);
 };

@@ -62,9 +62,8 @@ HRESULT KRVStepImporter::ImportText(std::string_view text, const std::string& fi
   return S_OK;
 }
 
-HRESULT KRVStepImporter::Parse(std::string_view text, std::string& message) {
-  KRVStepFile step;
-  return step.Parse(text, message);
+HRESULT KRVStepImporter::ReadOnly(std::string_view text, std::string& message) {
+  return KRVStepReader::ParseAndTransfer(text, message);
 }
 
 std::string KRVStepImporter::Scene(const KRVImportedModel& model) {

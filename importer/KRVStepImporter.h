@@ -16,8 +16,9 @@ class KRV_IMPORTER_API KRVStepImporter {
   // The same from the text of a file; `file` names it.
   static HRESULT ImportText(std::string_view text, const std::string& file, KRVImportedModel& model,
                             std::string& message);
-  // Only the parse of the text into its entities, the step every import begins with.
-  static HRESULT Parse(std::string_view text, std::string& message);
+  // Only the STEP reader's own parse and transfer of the text into its document: what every
+  // import spends before its mapping and second pass.
+  static HRESULT ReadOnly(std::string_view text, std::string& message);
 
   // The scene document of an imported model.
   static std::string Scene(const KRVImportedModel& model);

@@ -195,14 +195,17 @@ class Mapping {
       a._LateType = a._Angular ? "KRVTPSAngularDimension" : "KRVTPSLinearDimension";
       a._TypeName = a._Angular ? "Angular dimension" : "Linear dimension";
       a._SuperTypeName = "Dimension";
+      // The reader gives limits in millimetres, the nominal as the file writes it (the
+      // second pass reads its unit); angles in degrees.
+      const double scale = a._Angular ? 1.0 : _PartScale;
       a._Value = d->GetValue();
       if (d->IsDimWithRange()) {
         a._Lower = d->GetLowerBound() - a._Value;
         a._Upper = d->GetUpperBound() - a._Value;
       } else if (d->IsDimWithPlusMinusTolerance()) {
         // The reader keeps the lower deviation as a magnitude.
-        a._Lower = -std::fabs(d->GetLowerTolValue());
-        a._Upper = d->GetUpperTolValue();
+        a._Lower = -std::fabs(d->GetLowerTolValue()) / scale;
+        a._Upper = d->GetUpperTolValue() / scale;
       }
       Add(label, std::move(a));
     }
@@ -225,7 +228,7 @@ class Mapping {
       a._LateType = type ? type->_LateType : "KRVTPSGeometricTolerance";
       a._TypeName = type ? type->_TypeName : "Geometric tolerance";
       a._SuperTypeName = type ? type->_SuperTypeName : "Geometric tolerance";
-      a._Value = t->GetValue();
+      a._Value = t->GetValue() / _PartScale;  // the reader converts zones to millimetres
       Add(label, std::move(a));
     }
   }

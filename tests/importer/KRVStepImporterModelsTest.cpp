@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -39,11 +40,22 @@ struct CaptureCount {
   std::size_t _Elements;       // the annotations they stand for
 };
 
+// What the second pass takes from the file because the reader lost it, by kind.
+using Recovered = std::map<std::string, std::size_t>;
+const std::string kZones = "tolerance zones the reader read as 0";
+const std::string kKinds = "dimension kinds the reader does not tell";
+const std::string kUnits = "dimension values the reader left in their measure's unit";
+const std::string kDropped = "annotations the reader dropped";
+const std::string kTexts = "texts the reader does not give";
+const std::string kEyes = "camera eyes the reader took from the projection point";
+const std::string kViews = "saved views the reader dropped";
+
 struct ModelCase {
   const char* _File;
   std::size_t _Sizes, _Locations, _Tolerances, _Datums, _Targets, _Texts, _Planes;
   std::vector<CaptureCount> _Captures;
   const char* _LengthUnit;
+  Recovered _Recovered;
 };
 
 void PrintTo(const ModelCase& c, std::ostream* os) {
@@ -52,40 +64,23 @@ void PrintTo(const ModelCase& c, std::ostream* os) {
 
 // Sizes, locations, tolerances, datums, targets and the presentations of each saved view are
 // the counts the files state; texts and annotation planes are counted in the files by hand.
+// clang-format off
 const ModelCase kModels[] = {
-    {"nist_ctc_01_asme1_ap242-e1.stp", 9, 3, 6, 3, 0, 2, 23, {{"MBD_0", 23, 23}}, "mm"},
-    {"nist_ctc_02_asme1_ap242-e2.stp",
-     7,
-     0,
-     22,
-     6,
-     9,
-     2,
-     46,
-     {{"MBD_A", 14, 14}, {"MBD_B", 15, 15}, {"MBD_C", 24, 24}},
-     "mm"},
-    {"nist_ctc_04_asme1_ap242-e1.stp", 7, 3, 7, 8, 0, 4, 27, {{"MBD_0", 27, 29}}, "mm"},
-    {"nist_ftc_06_asme1_ap242-e1.stp",
-     14,
-     10,
-     27,
-     6,
-     6,
-     5,
-     9,
-     {{"MBD_A", 29, 29}, {"MBD_B", 13, 15}, {"MBD_C", 22, 24}},
-     "mm"},
-    {"nist_ftc_07_asme1_ap242-e2.stp",
-     12,
-     5,
-     25,
-     5,
-     0,
-     4,
-     43,
+    {"nist_ctc_01_asme1_ap242-e1.stp", 9, 3, 6, 3, 0, 2, 23, {{"MBD_0", 23, 23}}, "mm",
+     {{kZones, 6}, {kKinds, 4}, {kTexts, 2}, {kEyes, 1}}},
+    {"nist_ctc_02_asme1_ap242-e2.stp", 7, 0, 22, 6, 9, 2, 46,
+     {{"MBD_A", 14, 14}, {"MBD_B", 15, 15}, {"MBD_C", 24, 24}}, "mm",
+     {{kZones, 22}, {kTexts, 2}, {kEyes, 3}}},
+    {"nist_ctc_04_asme1_ap242-e1.stp", 7, 3, 7, 8, 0, 4, 27, {{"MBD_0", 27, 29}}, "mm",
+     {{kDropped, 2}, {kViews, 1}}},
+    {"nist_ftc_06_asme1_ap242-e1.stp", 14, 10, 27, 6, 6, 5, 9,
+     {{"MBD_A", 29, 29}, {"MBD_B", 13, 15}, {"MBD_C", 22, 24}}, "mm",
+     {{kUnits, 20}, {kDropped, 6}, {kTexts, 4}, {kEyes, 3}}},
+    {"nist_ftc_07_asme1_ap242-e2.stp", 12, 5, 25, 5, 0, 4, 43,
      {{"MBD_A", 15, 15}, {"MBD_B", 12, 17}, {"MBD_C", 5, 7}, {"MBD_D", 3, 4}, {"DEFAULT", 8, 8}},
-     "in"},
+     "in", {{kUnits, 1}, {kDropped, 1}, {kViews, 5}}},
 };
+// clang-format on
 
 class ImportedModel : public testing::TestWithParam<ModelCase> {};
 
@@ -115,6 +110,11 @@ TEST_P(ImportedModel, HoldsWhatTheFileStatesAndReadsBackAsAScene) {
         << c._Captures[i]._Name;
     EXPECT_TRUE(model._Captures[i]._Camera) << c._Captures[i]._Name;
   }
+
+  // The reader gives the rest: what the second pass mends is exactly what it is known to lose.
+  Recovered recovered;
+  for (const KRVRecovered& r : model._Recovered) ++recovered[r._What];
+  EXPECT_EQ(recovered, c._Recovered);
 
   // Every stated count is matched, or its difference explained.
   const auto rows = KRVSelfCheck::Rows(model);
