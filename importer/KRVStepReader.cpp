@@ -29,6 +29,7 @@
 #include <XCAFDoc_ViewTool.hxx>
 #include <XCAFView_Object.hxx>
 
+#include <array>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -37,7 +38,10 @@
 #include <sstream>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "KRVAnnotationTypes.h"
+#include "KRVChildProcess.h"
 
 namespace {
 
@@ -317,21 +321,143 @@ class Mapping {
   TDF_LabelIntegerMap _Index;  // label -> index of its annotation
 };
 
+// What the reader gave, as text from the child that ran it to the importer.
+using Json = nlohmann::json;
+
+constexpr int kReaderSeconds = 300;
+
+Json Triple(const std::array<double, 3>& v) {
+  return Json::array({v[0], v[1], v[2]});
+}
+
+std::array<double, 3> Triple(const Json& j) {
+  return {j.at(0).get<double>(), j.at(1).get<double>(), j.at(2).get<double>()};
+}
+
+std::string Encode(const KRVImportedModel& m, HRESULT hr, const std::string& why) {
+  Json annotations = Json::array();
+  for (const KRVImportedAnnotation& a : m._Annotations)
+    annotations.push_back({{"kind", static_cast<int>(a._Kind)},
+                           {"fileName", a._FileName},
+                           {"callout", a._CalloutName},
+                           {"lateType", a._LateType},
+                           {"type", a._TypeName},
+                           {"supertype", a._SuperTypeName},
+                           {"value", a._Value},
+                           {"lower", a._Lower},
+                           {"upper", a._Upper},
+                           {"angular", a._Angular},
+                           {"size", a._Size},
+                           {"kindKnown", a._KindKnown},
+                           {"valueKnown", a._ValueKnown},
+                           {"letter", a._Letter},
+                           {"target", a._TargetId},
+                           {"faces", a._Faces}});
+  Json captures = Json::array();
+  for (const KRVImportedCapture& c : m._Captures) {
+    Json capture = {{"name", c._Name}, {"clipping", c._Clipping}, {"elements", c._Elements}};
+    if (c._Camera)
+      capture["camera"] = {
+          {"eye", Triple(c._Camera->_Eye)}, {"sight", Triple(c._Camera->_Sight)},
+          {"up", Triple(c._Camera->_Up)},   {"perspective", c._Camera->_Perspective},
+          {"zoom", c._Camera->_Zoom},       {"angle", c._Camera->_Angle}};
+    captures.push_back(capture);
+  }
+  return Json{{"status", hr},
+              {"message", why},
+              {"product", m._Product},
+              {"faces", m._FaceCount},
+              {"annotations", annotations},
+              {"captures", captures}}
+      .dump();
+}
+
+bool Decode(const std::string& text, KRVImportedModel& m, HRESULT& hr, std::string& why) {
+  try {
+    const Json j = Json::parse(text);
+    hr = j.at("status").get<HRESULT>();
+    why = j.at("message").get<std::string>();
+    m._Product = j.at("product").get<std::string>();
+    m._FaceCount = j.at("faces").get<int>();
+    for (const Json& n : j.at("annotations")) {
+      KRVImportedAnnotation a;
+      a._Kind = static_cast<KRVImportedAnnotation::Kind>(n.at("kind").get<int>());
+      a._FileName = n.at("fileName").get<std::string>();
+      a._CalloutName = n.at("callout").get<std::string>();
+      a._LateType = n.at("lateType").get<std::string>();
+      a._TypeName = n.at("type").get<std::string>();
+      a._SuperTypeName = n.at("supertype").get<std::string>();
+      a._Value = n.at("value").get<double>();
+      a._Lower = n.at("lower").get<double>();
+      a._Upper = n.at("upper").get<double>();
+      a._Angular = n.at("angular").get<bool>();
+      a._Size = n.at("size").get<bool>();
+      a._KindKnown = n.at("kindKnown").get<bool>();
+      a._ValueKnown = n.at("valueKnown").get<bool>();
+      a._Letter = n.at("letter").get<std::string>();
+      a._TargetId = n.at("target").get<std::string>();
+      a._Faces = n.at("faces").get<std::vector<int>>();
+      m._Annotations.push_back(std::move(a));
+    }
+    for (const Json& n : j.at("captures")) {
+      KRVImportedCapture c;
+      c._Name = n.at("name").get<std::string>();
+      c._Clipping = n.at("clipping").get<bool>();
+      c._Elements = n.at("elements").get<std::vector<std::size_t>>();
+      for (std::size_t e : c._Elements)
+        if (e >= m._Annotations.size()) return false;
+      if (n.contains("camera")) {
+        const Json& cam = n.at("camera");
+        KRVImportedCamera camera;
+        camera._Eye = Triple(cam.at("eye"));
+        camera._Sight = Triple(cam.at("sight"));
+        camera._Up = Triple(cam.at("up"));
+        camera._Perspective = cam.at("perspective").get<bool>();
+        camera._Zoom = cam.at("zoom").get<double>();
+        camera._Angle = cam.at("angle").get<double>();
+        c._Camera = camera;
+      }
+      m._Captures.push_back(std::move(c));
+    }
+    return true;
+  } catch (const Json::exception&) {
+    return false;
+  }
+}
+
 }  // namespace
 
 HRESULT KRVStepReader::Read(std::string_view text, const std::string& file, double partScale,
                             KRVImportedModel& model, std::string& message) {
-  return Guarded(
+  // The reader dereferences what a damaged file leaves unset: it runs apart, so that a crash
+  // or a hang is a status and one line.
+  std::string encoded;
+  const HRESULT run = KRVChildProcess::Run(
+      "the STEP reader",
       [&] {
-        Document doc;
-        const HRESULT hr = ReadInto(text, file, doc, message);
-        if (hr == S_OK) Mapping(doc.Get(), partScale, model).Run();
-        if (hr == S_FALSE)
-          model._Warnings.push_back(
-              "the STEP reader transferred nothing: every annotation is read from the entities");
-        return hr;
+        KRVImportedModel read;
+        std::string why;
+        const HRESULT hr = Guarded(
+            [&] {
+              Document doc;
+              const HRESULT status = ReadInto(text, file, doc, why);
+              if (status == S_OK) Mapping(doc.Get(), partScale, read).Run();
+              return status;
+            },
+            why);
+        return Encode(read, hr, why);
       },
-      message);
+      kReaderSeconds, encoded, message);
+  if (FAILED(run)) return run;
+  HRESULT hr = E_FAIL;
+  if (!Decode(encoded, model, hr, message)) {
+    message = "the STEP reader gave no readable result";
+    return E_FAIL;
+  }
+  if (hr == S_FALSE)
+    model._Warnings.push_back(
+        "the STEP reader transferred nothing: every annotation is read from the entities");
+  return hr;
 }
 
 HRESULT KRVStepReader::ParseAndTransfer(std::string_view text, std::string& message) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -235,6 +236,46 @@ TEST(ImportedModel, CutAtAnyPointIsTruncated) {
     std::string message;
     EXPECT_EQ(KRVStepImporter::ImportText(text.substr(0, at), "cut.stp", model, message), E_FAIL);
     EXPECT_NE(message.find("(it is truncated)"), std::string::npos) << at << ": " << message;
+  }
+}
+
+// A real model whose references are bent towards an entity of another kind: the text is still
+// STEP, but the reader is handed what it does not check. Each is imported or refused with one
+// line, never the end of the process; bending every 7th reference makes the reader itself
+// crash, and that is a status too.
+TEST(ImportedModel, BentReferencesAreAStatusNeverACrash) {
+  std::string text;
+  {
+    std::ifstream in(ModelPath("nist_ctc_01_asme1_ap242-e1.stp"), std::ios::binary);
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+  }
+  const std::size_t data = text.find("DATA;");
+  ASSERT_NE(data, std::string::npos);
+  for (int every : {7, 31, 101}) {
+    // Every `every`-th reference inside a record (not an instance's own number) becomes #16.
+    std::string bent = text.substr(0, data);
+    int seen = 0;
+    for (std::size_t i = data; i < text.size(); ++i) {
+      const bool reference = text[i] == '#' && i > 0 && text[i - 1] != '\n';
+      if (!reference || ++seen % every != 0) {
+        bent += text[i];
+        continue;
+      }
+      bent += "#16";
+      while (i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1]))) ++i;
+    }
+    KRVImportedModel model;
+    std::string message;
+    const HRESULT hr = KRVStepImporter::ImportText(bent, "bent.stp", model, message);
+    EXPECT_TRUE(hr == S_OK || (hr == E_FAIL && message.rfind("bent.stp: ", 0) == 0 &&
+                               message.find('\n') == std::string::npos))
+        << every << ": " << message;
+    if (every == 7) {
+      EXPECT_EQ(hr, E_FAIL);
+      EXPECT_NE(message.find("the STEP reader crashed on it"), std::string::npos) << message;
+    }
   }
 }
 
