@@ -97,6 +97,8 @@ std::string KRVSceneWriter::Write(const KRVImportedModel& model) {
   scene["description"] = "Imported from " + std::filesystem::path(model._File).filename().string() +
                          ": the annotations and saved views of \"" + model._Product +
                          "\", lengths in " + model._LengthUnit;
+  // Every change of the selection cross-highlights it, as in the annotation application.
+  scene["host"] = {{"selectionCheck", true}};
   scene["model"] = Json::array({{{"name", model._Product},
                                  {"kind", "product"},
                                  {"children", Json::array({{{"name", model._Product},
