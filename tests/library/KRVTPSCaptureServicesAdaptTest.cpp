@@ -783,7 +783,7 @@ TEST_F(CaptureServicesTest, ALightCaptureSectionsTheWindowThroughItsActiveView) 
       KRVMathPlane(KRVMathPoint(0, 0, 7), KRVMathVector(1, 0, 0), KRVMathVector(0, 1, 0)));
   KRVStandInViewGeometry::SetStoredArea(*Object("LPart/LSet/LView"), {{0, 0}, 100, 50});
   Object("LPart/LSet/LCapture")->SetRelated(KRVStandInRole::ActiveView, Var("LPart/LSet/LView"));
-  Object("LPart/LSet/LCapture")->SetValue("Clipping", 1);
+  Object("LPart/LSet/LCapture")->State<KRVStandInCaptureDisplay>()._Clipping = true;
   KRVSettingRepository& settings = KRVSettingRepository::Create("KRVTPSEditor");
   settings.WriteSetting("CaptureCurrentAndUnsetAtViewActivationSetting", 0);
   settings.WriteSetting("KRVTPSMirrorAnnotSet", 0);
