@@ -93,6 +93,9 @@ class DatumTarget final : public KRVStandInFacetOf<KRVITPSDatumTarget> {
   HRESULT GetTargetOwner(KRVITPSTargetOwner** owner) override {
     return OneOf(Owner(), "GetTargetOwner", KRVStandInRole::TargetOwner, owner);
   }
+  HRESULT GetRelatedObject(KRVBaseUnknown** object) override {
+    return OneOf(Owner(), "GetRelatedObject", KRVStandInRole::RelatedObject, object);
+  }
 };
 
 class LinkedSpec final : public KRVStandInFacetOf<KRVITPSLinkedSpec> {

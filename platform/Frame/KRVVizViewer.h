@@ -17,6 +17,8 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
 
   static constexpr const char* VIEWER_UPDATE_MANIPULATOR = "VIEWER_UPDATE_MANIPULATOR";
   static constexpr const char* VIEWER_DESTROYED = "VIEWER_DESTROYED";
+  // What the viewer shows was updated.
+  static constexpr const char* VIEWER_UPDATE = "VIEWER_UPDATE";
 
   explicit KRVVizViewer(const char* name = "Viewer") : _Name(name ? name : ""), _Publisher(_Name) {}
   const std::string& GetName() const { return _Name; }

@@ -13,6 +13,7 @@
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInTPSGlobalVisu.h"
 #include "KRVStandInTPSUIServices.h"
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInTTRSServices.h"
@@ -32,6 +33,7 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
     {KRVComponentFamily::TPS, KRVTPSViewAxisComponent, &KRVStandInTPSViewAxis::Create},
     {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},
+    {KRVComponentFamily::TPS, KRVTPSGlobalVisuComponent, &KRVStandInTPSGlobalVisu::Create},
     {KRVComponentFamily::TPS, KRVTPSTTRSServicesComponent, &KRVStandInTTRSServices::CreateTPS1},
     {KRVComponentFamily::MBX, KRVMBXTTRSServicesComponent, &KRVStandInTTRSServices::CreateMBX1},
     {KRVComponentFamily::MBX, KRVMBXLightTTRSServicesComponent,

@@ -15,6 +15,10 @@ class ModelEvents final : public KRVStandInFacetOf<KRVIModelEvents> {
     Journal("ModelEvent", event.Describe());
     return S_OK;
   }
+  KRVNotificationPublisher* GetPublisher() override { return &_Publisher; }
+
+ private:
+  KRVNotificationPublisher _Publisher{Owner().Name()};
 };
 
 const KRVStandInFacetRegistration<ModelEvents> g_ModelEvents;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "KRVVar.h"
+
+// TPS component 0: the visualization of every annotation of the session.
+class KRVITPSGlobalVisu : public KRVInterface<KRVITPSGlobalVisu> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVITPSGlobalVisu"}; }
+  // Redisplays the annotations; the kind (1 after a model change, 4 after a filter) and the
+  // option are the host's.
+  virtual HRESULT Refresh(int kind, int option) = 0;
+};
+
+using KRVITPSGlobalVisu_var = KRVVar<KRVITPSGlobalVisu>;

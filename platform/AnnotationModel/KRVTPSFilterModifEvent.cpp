@@ -1,0 +1,7 @@
+#include "KRVTPSFilterModifEvent.h"
+
+const KRVMetaObject& KRVTPSFilterModifEvent::MetaObject() {
+  static const KRVMetaObject meta = KRVMetaObject::Class(
+      "KRVTPSFilterModifEvent", KRVNotification::MetaObject(), "KRVStandInModel");
+  return meta;
+}

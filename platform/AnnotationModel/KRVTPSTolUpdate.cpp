@@ -1,0 +1,7 @@
+#include "KRVTPSTolUpdate.h"
+
+const KRVMetaObject& KRVTPSTolUpdate::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVTPSTolUpdate", KRVNotification::MetaObject(), "KRVStandInModel");
+  return meta;
+}

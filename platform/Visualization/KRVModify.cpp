@@ -1,0 +1,7 @@
+#include "KRVModify.h"
+
+const KRVMetaObject& KRVModify::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVModify", KRVNotification::MetaObject(), "KRVVisualization");
+  return meta;
+}
