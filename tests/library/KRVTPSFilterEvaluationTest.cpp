@@ -148,4 +148,28 @@ TEST_F(FilterEvaluationTest, ViewsAndCapturesAreFoundByTheirAliasText) {
   EXPECT_EQ(Filter(ChoiceCapture, "Capture.1 (Part1)"), Strings{});
 }
 
+TEST_F(FilterEvaluationTest, AnAnnotationFeatureBringsWhatItIsDrawnWithOrLinks) {
+  KRVStandInScene& s = Scene();
+  s.AddGeometry("Part/Set.1", "Target.1");
+  s.AddGeometry("Part/Set.1", "Linked.1");
+  Object("Part/Set.1/Flatness.1")->AddFacet("KRVITPSDatumTarget");
+  Object("Part/Set.1/Flatness.1")
+      ->Append(KRVStandInRole::RelatedObject, Object("Part/Set.1/Target.1"));
+  Object("Part/Set.1/Text.1")->AddFacet("KRVITPSSpecialText");
+  Object("Part/Set.1/Text.1")->Append(KRVStandInRole::SpecialTextObjects, nullptr);
+  Object("Part/Set.1/Text.1")
+      ->Append(KRVStandInRole::SpecialTextObjects, Object("Part/Set.1/Linked.1"));
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Flatness.1"}),
+            (Strings{"Flatness.1", "Target.1"}));
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Text.1"}), (Strings{"Text.1", "Linked.1"}));
+  // Two features: features last to first, duplicates removed.
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Flatness.2", "Part/Set.1/Text.1"}),
+            (Strings{"Text.1", "Linked.1", "Flatness.2"}));
+}
+
+TEST_F(FilterEvaluationTest, ATypeFilterNeverKeepsATextVisualization) {
+  Object("Part/Set.1/Flatness.2")->AddFacet("KRVITPSTextVisu");
+  EXPECT_EQ(Filter(ChoiceType, "Flatness"), (Strings{"Flatness.1"}));
+}
+
 }  // namespace

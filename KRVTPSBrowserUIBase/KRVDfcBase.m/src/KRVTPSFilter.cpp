@@ -16,8 +16,11 @@
 #include "KRVIMBXSet.h"
 #include "KRVINavigateObject.h"
 #include "KRVITPS.h"
+#include "KRVITPSDatumTarget.h"
 #include "KRVITPSDimensionLimits.h"
 #include "KRVITPSSetManager.h"
+#include "KRVITPSSpecialText.h"
+#include "KRVITPSTextVisu.h"
 #include "KRVITPSToleranceZone.h"
 #include "KRVITPSUIServices.h"
 #include "KRVITPSView.h"
@@ -360,6 +363,26 @@ void CollectMembers(const KRVListValKRVBaseUnknown_var& annotations,
     if (members.Contains(annotations[i].get())) result.Append(annotations[i]);
 }
 
+// What an annotation brings along when it is itself a feature: a datum target's related
+// object, a special text's linked objects (null ones skipped).
+void CollectDrawnWith(KRVBaseUnknown* annotation, KRVListValKRVBaseUnknown_var& collected) {
+  if (KRVITPSDatumTarget_var target(annotation); target) {
+    KRVBaseUnknown_var related;
+    if (SUCCEEDED(target->GetRelatedObject(related.GetAddress())) && related)
+      collected.Append(KRVDfuModelList::ToBase(related.get()));
+  }
+  KRVITPSSpecialText_var text(annotation);
+  bool linked = false;
+  if (!text || FAILED(text->HasLinkedObjects(linked)) || !linked) return;
+  KRVITPSList* raw = nullptr;
+  if (FAILED(text->GetLinkedObjects(&raw))) raw = nullptr;
+  KRVDfuModelList::ForEach(KRVVar<KRVITPSList>::Adopt(raw).get(),
+                           [&](unsigned int, const KRVBaseUnknown_var& object) {
+                             if (object) collected.Append(KRVDfuModelList::ToBase(object.get()));
+                             return true;
+                           });
+}
+
 KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
   return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
 }
@@ -398,7 +421,9 @@ KRVListValKRVBaseUnknown_var KRVTPSFilter::FilterTPSList(KRVListValKRVBaseUnknow
       if (!_piNameServices) break;
       for (int i = annotations.Size(); i >= 1; --i) {
         KRVBaseUnknown* entry = annotations[i].get();
-        if (!KRVDfuModelList::Identity(entry) || !KRVITPS_var(entry)) continue;
+        // A text visualization has no type name here.
+        if (!KRVDfuModelList::Identity(entry) || !KRVITPS_var(entry) || KRVITPSTextVisu_var(entry))
+          continue;
         KRVUnicodeString name;
         const HRESULT hr = _Choice == ChoiceSType ? _piNameServices->GetSuperTypeName(entry, name)
                                                   : _piNameServices->GetTypeName(entry, name);
@@ -471,6 +496,7 @@ KRVListValKRVBaseUnknown_var KRVTPSFilter::GetTolerancesToFeature(
       for (int i = annotations.Size(); i >= 1; --i)
         if (self.Contains(annotations[i].get())) {
           collected.Append(KRVDfuModelList::ToBase(feature));
+          CollectDrawnWith(feature, collected);
           break;
         }
     } else if (KRVITTRS_var(feature)) {
