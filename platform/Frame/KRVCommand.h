@@ -3,6 +3,7 @@
 #include "KRVBaseUnknown_WR.h"
 #include "KRVNotification.h"
 #include "KRVString.h"
+#include "KRVUnicodeString.h"
 
 class KRVFrmEditor;
 
@@ -38,6 +39,11 @@ class KRV_PLATFORM_API KRVCommand : public KRVInterface<KRVCommand> {
   // The editor that was current when the command was built, or null when it is gone.
   KRVFrmEditor* GetEditor() const;
 
+  // The title of the undo step of what the command changes; empty (the default) gives the
+  // host's default title, the command's name.
+  void SetUndoTitle(const KRVUnicodeString& title) { _UndoTitle = title; }
+  const KRVUnicodeString& GetUndoTitle() const { return _UndoTitle; }
+
   // Hands the owner's reference to the delayed destruction: the command is released at the
   // end of the current transaction. A second request does nothing.
   void RequestDelayedDestruction();
@@ -50,6 +56,7 @@ class KRV_PLATFORM_API KRVCommand : public KRVInterface<KRVCommand> {
  private:
   KRVString _Name;
   int _Mode;
+  KRVUnicodeString _UndoTitle;
   KRVBaseUnknown_WR _Editor;
   bool _DestructionRequested = false;
 };

@@ -144,6 +144,11 @@ bool KRVFrmCommandSession::RunningCommandHasEnded() const {
 }
 
 void KRVFrmCommandSession::EndTransaction() {
+  // What the command changed in this interaction is undone under its undo title.
+  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && _pCommand)
+    transaction->SetUndoTitle(_pCommand->GetUndoTitle().Std().empty()
+                                  ? _pCommand->GetName().Std()
+                                  : _pCommand->GetUndoTitle().Std());
   if (RunningCommandHasEnded()) {
     Finish("CommandEnded");
   } else if (KRVStateCommand* stateCommand = RunningStateCommand()) {

@@ -25,7 +25,9 @@
 // transitions fire. While a command runs, a change of its editor's current selection is
 // offered to the agents that are clients of it (AddCSOClient).
 //
-// End of a transaction (after each of the above): a command whose transition reached the end,
+// End of a transaction (after each of the above): what the command changed in an undoable way
+// becomes one step of the undo stack, under the command's undo title (its name by default);
+// a command whose transition reached the end,
 // or that asked for its own destruction, has ended; the session hands it to the delayed
 // destruction; then the delayed destructions run (KRVFrmDelayedDestruction::Run).
 //

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "KRVFrmDelayedDestruction.h"
+#include "KRVFrmUndoStack.h"
 
 namespace {
 std::unique_ptr<KRVFrmTransaction>& Open() {
@@ -23,8 +24,16 @@ void KRVFrmTransaction::Begin() {
 
 void KRVFrmTransaction::End() {
   if (g_Depth == 0 || --g_Depth > 0) return;
-  Open().reset();
+  std::unique_ptr<KRVFrmTransaction> ended = std::move(Open());
+  KRVFrmUndoStack::Push(ended->_UndoTitle, std::move(ended->_Restores));
+  ended.reset();
   KRVFrmDelayedDestruction::Run();
+}
+
+void KRVFrmTransaction::RecordUndo(std::string_view what, std::function<void()> restore) {
+  if (KRVFrmUndoStack::IsUndoing()) return;
+  RecordChange(what);
+  _Restores.push_back(std::move(restore));
 }
 
 KRVFrmTransaction* KRVAfrGetCurrentTransaction() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,9 +24,17 @@ class KRV_PLATFORM_API KRVFrmTransaction {
   bool IsEmpty() const { return _Changes.empty(); }
   void RecordChange(std::string_view what) { _Changes.emplace_back(what); }
   const std::vector<std::string>& Changes() const { return _Changes; }
+  // Records an undoable change and how to put it back: at the end of the interaction its
+  // restores become one step of the undo stack (KRVFrmUndoStack), under the undo title. Not
+  // recorded while a step is undone.
+  void RecordUndo(std::string_view what, std::function<void()> restore);
+  void SetUndoTitle(std::string_view title) { _UndoTitle = title; }
+  const std::string& GetUndoTitle() const { return _UndoTitle; }
 
  private:
   std::vector<std::string> _Changes;
+  std::vector<std::function<void()>> _Restores;
+  std::string _UndoTitle;
 };
 
 // The host's entry points: the current transaction (null when none is open) and whether it has

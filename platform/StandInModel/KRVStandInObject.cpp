@@ -5,9 +5,11 @@
 #include <typeindex>
 #include <utility>
 
+#include "KRVFrmTransaction.h"
 #include "KRVInterfaceIdTable.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
+#include "KRVWeakVar.h"
 
 namespace {
 // One class descriptor per late type, created on first use and kept for the process.
@@ -119,6 +121,28 @@ void* KRVStandInObject::GetInterfacePointer(const KRVInterfaceId& iid) {
          answer->_Offset;
 }
 
+void KRVStandInObject::SetShowAttr(int value) {
+  if (value == _ShowAttr) return;
+  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent()) {
+    KRVWeakVar<KRVStandInObject> self(this);
+    transaction->RecordUndo("ShowAttr " + _Name, [self, old = _ShowAttr] {
+      if (KRVVar<KRVStandInObject> object = self.Lock()) object->SetShowAttr(old);
+    });
+  }
+  _ShowAttr = value;
+}
+
+void KRVStandInObject::SetDisplayEnabled(bool on) {
+  if (on == _DisplayEnabled) return;
+  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent()) {
+    KRVWeakVar<KRVStandInObject> self(this);
+    transaction->RecordUndo("DisplayEnabled " + _Name, [self, old = _DisplayEnabled] {
+      if (KRVVar<KRVStandInObject> object = self.Lock()) object->SetDisplayEnabled(old);
+    });
+  }
+  _DisplayEnabled = on;
+}
+
 HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
   if (HasFacet(interfaceName)) return S_FALSE;
   KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
@@ -175,7 +199,8 @@ std::optional<std::string> KRVStandInObject::Text(std::string_view key) const {
 
 bool KRVStandInObject::IsBackLink(std::string_view role) {
   return role == KRVStandInRole::Parent || role == KRVStandInRole::Owner ||
-         role == KRVStandInRole::Set || role == KRVStandInRole::InSets;
+         role == KRVStandInRole::Set || role == KRVStandInRole::InSets ||
+         role == KRVStandInRole::ResultContainer;
 }
 
 void* KRVStandInObject::FindState(std::string_view key) const {

@@ -22,10 +22,11 @@ class KRVStandInFacetLayout;
 // then the extensions registered for the late type.
 //
 // Relations hold references, except the back-links (parent, owner, set, the sets that include
-// an annotation: IsBackLink), which are weak: an object taken out of its set, its tree or its
-// owner goes as soon as its last holder lets it go, without unlinking it by hand, and its
-// back-link then reads as nothing. Links that run both ways otherwise (views and their elements,
-// captures) are broken at teardown by whoever made them (the scene builder, BreakLinks).
+// an annotation, the result container of a light object: IsBackLink), which are weak: an object
+// taken out of its set, its tree or its owner goes as soon as its last holder lets it go, without
+// unlinking it by hand, and its back-link then reads as nothing. Links that run both ways otherwise
+// (views and their elements, captures) are broken at teardown by whoever made them (the scene
+// builder, BreakLinks).
 //
 // A facet removed while the object lives stops answering at once but is destroyed with the
 // object, so that an interface pointer obtained from it earlier stays valid.
@@ -52,11 +53,13 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
 
   // --- Visual state
   // Show attribute: 0 shown, 1 hidden, 2 counts as shown. New objects are shown.
+  // A change made inside an interaction of the frame is undoable, as the host's model changes
+  // are: undo puts the previous value back (on the object, if it is still there).
   int ShowAttr() const { return _ShowAttr; }
-  void SetShowAttr(int value) { _ShowAttr = value; }
+  void SetShowAttr(int value);
   // Display-enabled switch of an annotation set. New objects are enabled.
   bool DisplayEnabled() const { return _DisplayEnabled; }
-  void SetDisplayEnabled(bool on) { _DisplayEnabled = on; }
+  void SetDisplayEnabled(bool on);
   // Display state of an annotation set's visualization (its display operation).
   bool VisuDisplayed() const { return _VisuDisplayed; }
   void SetVisuDisplayed(bool on) { _VisuDisplayed = on; }

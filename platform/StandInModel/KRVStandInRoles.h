@@ -30,8 +30,10 @@ inline constexpr const char* Representation = "Representation";  // light view -
 inline constexpr const char* Document = "Document";              // linkable object -> its document
 inline constexpr const char* RepReference = "RepReference";      // rep. occurrence -> its reference
 inline constexpr const char* GroupMembers = "GroupMembers";      // annotation -> its group's others
-inline constexpr const char* PathObject = "PathObject";          // geometry -> the path object it
-                                                                 // was reached through
+inline constexpr const char* Members = "Members";  // result container -> its light objects
+inline constexpr const char* ResultContainer = "ResultContainer";  // light object -> container
+inline constexpr const char* PathObject = "PathObject";            // geometry -> the path object it
+                                                                   // was reached through
 
 // What cross-highlighting follows from an annotation, a TTRS or a geometry.
 inline constexpr const char* RepresentedTTRS = "RepresentedTTRS";    // TTRS or object -> TTRS

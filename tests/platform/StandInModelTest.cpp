@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "KRVFrmTransaction.h"
+#include "KRVFrmUndoStack.h"
 #include "KRVIMBXCapture.h"
 #include "KRVIMBXSet.h"
 #include "KRVIMBXSetVisu.h"
@@ -234,6 +236,29 @@ TEST(StandInLifetimeTest, ObjectsWithTheSameFacetsEachAnswerThroughTheirOwn) {
   EXPECT_TRUE(Answers(first.get(), "KRVITPSComponent"));
   EXPECT_TRUE(Answers(second.get(), "KRVIVisProperties"));
   EXPECT_TRUE(Answers(reversed.get(), "KRVIVisProperties"));
+}
+
+// Show and display changes made inside an interaction are one undo step: undo puts them back,
+// last first, records nothing new, and passes over an object that has gone meanwhile.
+TEST(StandInLifetimeTest, ChangesOfAnInteractionAreUndoneTogether) {
+  KRVFrmUndoStack::Clear();
+  auto kept = KRVStandInObject::Create("Flatness.1", "KRVTPSFlatness");
+  auto gone = KRVStandInObject::Create("Flatness.2", "KRVTPSFlatness");
+  kept->SetShowAttr(1);  // outside an interaction: not undoable
+  {
+    KRVFrmTransactionScope interaction;
+    KRVFrmTransaction::GetCurrent()->SetUndoTitle("Hide");
+    kept->SetShowAttr(0);
+    kept->SetShowAttr(2);
+    kept->SetDisplayEnabled(false);
+    gone->SetShowAttr(1);
+  }
+  ASSERT_EQ(KRVFrmUndoStack::Titles(), std::vector<std::string>{"Hide"});
+  gone = nullptr;
+  EXPECT_EQ(KRVFrmUndoStack::Undo(), S_OK);
+  EXPECT_EQ(kept->ShowAttr(), 1);
+  EXPECT_TRUE(kept->DisplayEnabled());
+  EXPECT_EQ(KRVFrmUndoStack::Undo(), S_FALSE);
 }
 
 struct KindCase {
