@@ -442,6 +442,16 @@ class VisuUpdate final : public KRVStandInFacetOf<KRVITPSVisuUpdate> {
     *features = list;
     return S_OK;
   }
+  HRESULT Operation13() override {
+    if (Fails("Operation13")) return E_FAIL;
+    Journal("VisuOperation13");
+    return S_OK;
+  }
+  HRESULT Operation4(KRVBaseUnknown* argument) override {
+    if (Fails("Operation4")) return E_FAIL;
+    Journal("VisuOperation4", argument ? "object" : "-");
+    return S_OK;
+  }
 };
 
 class DimVisu final : public KRVStandInFacetOf<KRVITPSDimVisu> {
@@ -506,7 +516,6 @@ const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
 const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
 const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
-const KRVStandInFacetRegistration<Marker<KRVITPSLight>> g_Light;
 const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include "KRVVar.h"
 
+class KRVITPSResultContainer;
+
 // A light annotation. Answering this interface is what tells the kind.
 class KRVITPSLight : public KRVInterface<KRVITPSLight> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVITPSLight"}; }
+  // The result container that holds the light object (an acquired pointer), the thirteenth
+  // operation of the host's interface. E_FAIL when it is held by none.
+  virtual HRESULT GetResultContainer(KRVITPSResultContainer** container) = 0;
 };
 
 using KRVITPSLight_var = KRVVar<KRVITPSLight>;

@@ -16,6 +16,10 @@ class KRVITPSVisuUpdate : public KRVInterface<KRVITPSVisuUpdate> {
   // A new list of the features of the object's tree, each a new reference (a
   // KRVBaseUnknown*); the caller releases them and deletes the list.
   virtual HRESULT GetTreeFeatures(KRVRawCollPV** features) = 0;
+  // Two operations known by their order in the host's interface, which a removal from a result
+  // feature calls: the thirteenth (no argument) and the fourth (one argument, null there).
+  virtual HRESULT Operation13() = 0;
+  virtual HRESULT Operation4(KRVBaseUnknown* argument) = 0;
 };
 
 using KRVITPSVisuUpdate_var = KRVVar<KRVITPSVisuUpdate>;

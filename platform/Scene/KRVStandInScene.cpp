@@ -320,6 +320,21 @@ KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::
   return Make(parent, name, lateType, facets);
 }
 
+KRVStandInObject* KRVStandInScene::AddResultSet(std::string_view parent, std::string_view name,
+                                                const Paths& members) {
+  for (const std::string& member : members)
+    if (!Find(member)) return nullptr;
+  KRVStandInObject* result =
+      Make(parent, name, "KRVTPSResultSet", {"KRVITPSResultContainer", "KRVIMBXResultSet"});
+  if (!result) return nullptr;
+  for (const std::string& path : members) {
+    KRVStandInObject* member = Find(path);
+    result->Append(KRVStandInRole::Members, member);
+    member->SetRelated(KRVStandInRole::ResultContainer, result);
+  }
+  return result;
+}
+
 KRVStandInObject* KRVStandInScene::AddTTRS(std::string_view annotation, std::string_view name,
                                            const Paths& geometries) {
   for (const std::string& geometry : geometries)

@@ -83,6 +83,10 @@ class KRV_PLATFORM_API KRVStandInScene {
                                    std::string_view lateType);
   KRVStandInObject* AddTTRS(std::string_view annotation, std::string_view name,
                             const Paths& geometries = {});
+  // A result feature holding light objects: its container answers the removals and the result
+  // set's update; each member names it as its result container. Null when a member is unknown.
+  KRVStandInObject* AddResultSet(std::string_view parent, std::string_view name,
+                                 const Paths& members);
   KRVStandInObject* AddDMUValidation(std::string_view parent, std::string_view name,
                                      const Paths& objects,
                                      std::string_view className = "PCCMemDMUValidationValidation");
