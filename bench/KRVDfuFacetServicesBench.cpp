@@ -9,13 +9,13 @@
 // ("x floor"; each the best of several rounds that run both in turn).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "KRVBenchFloor.h"
 #include "KRVCSO.h"
 #include "KRVDfuFacetServices.h"
 #include "KRVFrmEditor.h"
@@ -48,53 +48,6 @@ void Build(KRVStandInScene& scene, int count) {
     if (i % 50 == 0) scene.AddToSet("Root/Part1/Off", set + "/" + name);
   }
   KRVJournal::Clear();
-}
-
-// The host calls one run of `run` makes, per item.
-struct Calls {
-  double _Queries = 0;
-  double _ShowWrites = 0;
-};
-
-template <class Run>
-Calls CountCalls(Run run, int items) {
-  KRVJournal::Clear();
-  const long long before = KRVQueryCount();
-  run();
-  Calls calls{static_cast<double>(KRVQueryCount() - before) / items,
-              static_cast<double>(KRVJournal::Of("SetShow").size()) / items};
-  KRVJournal::Clear();
-  return calls;
-}
-
-// The time of one run, in seconds.
-template <class Run>
-double Seconds(Run& run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  KRVJournal::Clear();
-  return took.count();
-}
-
-// Reports the calls of both cases and the ratio of their times: the best of several rounds,
-// a run of each case per round, so that a change of the machine's load touches both alike.
-template <class Run, class Floor>
-void ReportAgainstFloor(benchmark::State& state, Run run, Floor floor, int items) {
-  const Calls calls = CountCalls(run, items);
-  const Calls floorCalls = CountCalls(floor, items);
-  double seconds = 1e30, floorSeconds = 1e30;
-  for (int round = 0; round < 7; ++round) {
-    seconds = std::min(seconds, Seconds(run));
-    floorSeconds = std::min(floorSeconds, Seconds(floor));
-  }
-  state.counters["queries/annot"] = calls._Queries;
-  state.counters["shows/annot"] = calls._ShowWrites;
-  state.counters["floor queries/annot"] = floorCalls._Queries;
-  state.counters["floor shows/annot"] = floorCalls._ShowWrites;
-  state.counters["ns/annot"] = seconds * 1e9 / items;
-  state.counters["floor ns/annot"] = floorSeconds * 1e9 / items;
-  state.counters["x floor"] = seconds / floorSeconds;
 }
 
 // --- Listing the annotations of the visible sets
@@ -148,7 +101,7 @@ void BM_ListAnnotationsOfVisibleSets(benchmark::State& state) {
     ListFloor(part, annotations);
     if (annotations.Size() != count) std::abort();
   };
-  ReportAgainstFloor(state, run, floor, count);
+  KRVBenchReportAgainstFloor(state, run, floor, count);
   for (auto _ : state) {
     run();
     state.PauseTiming();
@@ -182,7 +135,7 @@ void BM_EnableDisableDisplay(benchmark::State& state) {
     }
     enable = !enable;
   };
-  ReportAgainstFloor(state, run, floor, count);
+  KRVBenchReportAgainstFloor(state, run, floor, count);
   for (auto _ : state) {
     run();
     state.PauseTiming();
@@ -233,7 +186,7 @@ void BM_AddToCurrentSelection(benchmark::State& state) {
     cso->SetElements(all);
     if (cso->GetSize() != 2 * count) std::abort();
   };
-  ReportAgainstFloor(state, run, floor, 2 * count);
+  KRVBenchReportAgainstFloor(state, run, floor, 2 * count);
   for (auto _ : state) {
     run();
     state.PauseTiming();
