@@ -81,13 +81,13 @@ void PrintTo(const SelectionCase& c, std::ostream* os) {
   *os << c._Name;
 }
 
-class PreSelectedTest : public HideShowAllAnnotationsCmdTest,
-                        public ::testing::WithParamInterface<SelectionCase> {};
+class HideShowPreSelectedTest : public HideShowAllAnnotationsCmdTest,
+                                public ::testing::WithParamInterface<SelectionCase> {};
 
 // Started with sets or views selected, the command asks each of their annotations to hide or
 // show, from the first selected element to the last, leaves the sets' switches as they were
 // and ends.
-TEST_P(PreSelectedTest, HidesOrShowsTheAnnotationsOfTheSelectionInOrder) {
+TEST_P(HideShowPreSelectedTest, HidesOrShowsTheAnnotationsOfTheSelectionInOrder) {
   const SelectionCase& c = GetParam();
   Select(c._Selection);
   ASSERT_EQ(Start(c._Show), S_OK);
@@ -126,7 +126,7 @@ const SelectionCase kSelectionCases[] = {
      ._Requests = {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Selections, PreSelectedTest, ::testing::ValuesIn(kSelectionCases),
+INSTANTIATE_TEST_SUITE_P(Selections, HideShowPreSelectedTest, ::testing::ValuesIn(kSelectionCases),
                          [](const auto& info) { return std::string(info.param._Name); });
 
 // Hiding is undone under the catalog's title and brings the annotations back; showing is
