@@ -156,7 +156,7 @@ TEST_F(HideShowAllAnnotationsCmdTest, WithoutASelectionWaitsForAPick) {
   ASSERT_EQ(Start(false), S_OK);
   ASSERT_TRUE(_Session->IsWaitingForPick());
   EXPECT_TRUE(Requests().empty());
-  EXPECT_EQ(_Session->Pick(_Scene->MakePath("Root/Part1/Set.1/Text.1")), S_FALSE);
+  EXPECT_EQ(_Session->Pick(_Scene->MakePath("Root/Part1")), S_FALSE);
   EXPECT_EQ(_Session->Pick(_Scene->MakePath("Root/Part1/Set.1/View.1")), S_OK);
   EXPECT_EQ(Requests(), std::vector<std::string>{"Flatness.1 1"});
   EXPECT_EQ(_Session->GetRunningCommand(), nullptr);

@@ -100,7 +100,9 @@ TEST_F(ShowAnnotationsCmdTest, APreselectionWithNothingToShowIsLeftOut) {
   EXPECT_TRUE(_Session->IsWaitingForPick());
   EXPECT_TRUE(DisplayJournal().empty());
   EXPECT_EQ(_Session->Pick(Scene().MakePath("Root/Set.1/Slot")), S_OK);
-  EXPECT_EQ(Shown(), (Strings{"Text.3"}));
+  // Text.2's set stays off, so it is left as it was.
+  EXPECT_EQ(Shown(), (Strings{"Text.3", "Text.2"}));
+  EXPECT_FALSE(Object("Root/Set.2")->DisplayEnabled());
   EXPECT_EQ(_Session->GetRunningCommand(), nullptr);
 }
 

@@ -18,9 +18,14 @@ namespace {
 // The commands the library registers, in the order of its source files.
 // What the library enters into the command dictionary, in registration order: its commands,
 // and the builders of the introspection of its widgets.
-const std::vector<std::string> kLibraryCommands = {
-    "KRVDfuEnableDisableDisplayCmd", "KRVDfuTooltipBlockSYPMetaClassBuilder",
-    "KRVDfuTooltipItemSYPMetaClassBuilder", "KRVDfuTooltipSYPMetaClassBuilder"};
+const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCmd",
+                                                   "KRVDfuHideShowAllAnnotationsCmd",
+                                                   "KRVDfuShowGeomAttachCmd",
+                                                   "KRVDfuShowRelatedAnnotationCmd",
+                                                   "KRVTPSCmdDeleteResultFeature",
+                                                   "KRVDfuTooltipBlockSYPMetaClassBuilder",
+                                                   "KRVDfuTooltipItemSYPMetaClassBuilder",
+                                                   "KRVDfuTooltipSYPMetaClassBuilder"};
 
 std::vector<std::string> Journaled(std::string_view operation) {
   std::vector<std::string> objects;
