@@ -436,6 +436,29 @@ const std::vector<KRVHostAttribute> kAttributes = {
          [](const KRVHostApply& a, const json& at, const std::string& path) {
            return a.Scene().LinkPLMObject(a._Path, path) || a.Missing(at, path);
          })},
+    {._Key = "members",
+     ._Kinds = {"resultSet"},
+     ._Doc = "paths of the light objects it holds; each names it as its result container",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
+       for (size_t i = 0; i < paths.size(); ++i) {
+         KRVStandInObject* member = a.Scene().Find(paths[i]);
+         if (!member) return a.Missing(at[i], paths[i]);
+         a._Object.Append(KRVStandInRole::Members, member);
+         member->SetRelated(KRVStandInRole::ResultContainer, &a._Object);
+       }
+       return true;
+     }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (!object.HasFacet("KRVITPSResultContainer")) return;
+           json members = json::array();
+           for (const KRVBaseUnknown_var& member : object.Related(KRVStandInRole::Members))
+             if (const KRVStandInObject* light = KRVStandInObject::From(member.get()))
+               members.push_back(light->Name());
+           entry["members"] = std::move(members);
+         }},
     {._Key = "objects",
      ._Kinds = {"dmuValidation"},
      ._Doc = "paths of the objects it holds",

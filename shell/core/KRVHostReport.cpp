@@ -12,6 +12,7 @@
 #include "KRVDlgScreen.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
+#include "KRVFrmUndoStack.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostJson.h"
 #include "KRVHostSession.h"
@@ -56,7 +57,7 @@ const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
       {"dialogs", &KRVHostReporter::Dialogs}, {"notifications", &KRVHostReporter::Notifications},
       {"window", &KRVHostReporter::Window},   {"diagnostics", &KRVHostReporter::Diagnostics},
       {"journal", &KRVHostReporter::Journal}, {"openedLinks", &KRVHostReporter::OpenedLinks},
-      {"answers", &KRVHostReporter::Answers},
+      {"answers", &KRVHostReporter::Answers}, {"undo", &KRVHostReporter::Undo},
   };
   return parts;
 }
@@ -197,6 +198,10 @@ json KRVHostReporter::Journal() const {
                        {"arguments", entries[i]._Arguments}});
   _RenderedJournal += journal.size();
   return journal;
+}
+
+json KRVHostReporter::Undo() const {
+  return KRVFrmUndoStack::Titles();
 }
 
 json KRVHostReporter::OpenedLinks() const {

@@ -76,6 +76,8 @@ class KRVHostReporter {
   nlohmann::json Diagnostics() const;
   nlohmann::json Journal() const;
   nlohmann::json OpenedLinks() const;
+  // The titles of the undo stack, the oldest first.
+  nlohmann::json Undo() const;
   nlohmann::json Answers() const;
 };
 

@@ -47,6 +47,9 @@ struct Choose {  // choose a line of a list of a shown dialog box, by position o
 struct Advance {  // move the application clock forward
   long long _Milliseconds = 0;
 };
+struct Undo {  // undo the last steps of the undo stack
+  long long _Count = 1;
+};
 struct Pointer {  // move the pointer in the current viewer
   int _X = 0, _Y = 0;
 };
@@ -84,7 +87,7 @@ using KRVHostAction =
                  KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
                  KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-                 KRVHostActions::Ask>;
+                 KRVHostActions::Ask, KRVHostActions::Undo>;
 
 struct KRVHostStepRow;
 

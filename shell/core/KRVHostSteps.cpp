@@ -9,6 +9,7 @@
 #include "KRVEnvironment.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
+#include "KRVFrmUndoStack.h"
 #include "KRVHostAskRow.h"
 #include "KRVHostPlayer.h"
 #include "KRVHostReport.h"
@@ -323,6 +324,20 @@ const std::vector<KRVHostStepRow> kSteps = {
         nullptr,
         [](KRVHostPlayer&, const KRVHostStep&, const Advance& s) {
           KRVApplication::Advance(s._Milliseconds);
+          return true;
+        }),
+    Row::Row<Undo>(
+        "undo",
+        [](KRVHostReader& r, Object&, const json& v, Undo& s) {
+          return r.Read(v, s._Count, 1LL, kIntMax);
+        },
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Undo& s) {
+          for (long long i = 0; i < s._Count; ++i)
+            if (KRVFrmUndoStack::Undo() != S_OK)
+              return p.Fail(step.Value(),
+                            i == 0 ? "nothing to undo"
+                                   : "only " + std::to_string(i) + " step(s) could be undone");
           return true;
         }),
     Row::Row<Pointer>(
