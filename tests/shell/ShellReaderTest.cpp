@@ -12,6 +12,7 @@ struct ReadCase {
   const char* _Pointer;  // where the error is
   int _Line = 0;         // 0: not checked
   const char* _Fragment;
+  int _Column = 0;  // of the value in question (of the key for a key's fault); 0: not checked
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os) {
@@ -30,7 +31,11 @@ TEST_P(SceneReadErrors, NameTheFileThePlaceAndTheExpectation) {
   if (c._Line) {
     EXPECT_EQ(error._Line, c._Line);
   }
+  if (c._Column) {
+    EXPECT_EQ(error._Column, c._Column) << error.Format();
+  }
   EXPECT_NE(error._Message.find(c._Fragment), std::string::npos) << error.Format();
+  EXPECT_EQ(error.Format().find('\n'), std::string::npos) << "an error is one line";
 }
 
 const ReadCase kReadCases[] = {
@@ -56,10 +61,34 @@ const ReadCase kReadCases[] = {
      ._Line = 2,
      ._Fragment = "duplicate key"},
     {._Name = "UnknownTopKey",
-     ._Text = "{\n\"description\": \"x\",\n\"colour\": 3}",
+     ._Text = "{\n\"description\": \"x\",\n  \"colour\": 3}",
      ._Pointer = "/colour",
      ._Line = 3,
-     ._Fragment = "unknown key \"colour\" (expected one of:"},
+     ._Fragment = "unknown key \"colour\" (expected one of:",
+     ._Column = 3},
+    {._Name = "MemberValueOfTheWrongType",
+     ._Text = "{\"frame\": {\"workbench\":   7}}",
+     ._Pointer = "/frame/workbench",
+     ._Line = 1,
+     ._Fragment = "expected a string, found an integer (7)",
+     ._Column = 27},
+    {._Name = "ArrayElementOfTheWrongType",
+     ._Text = "{\"editors\": [{\"name\": \"E\", \"window\": {\"pointer\": [12, 3.5]}}]}",
+     ._Pointer = "/editors/0/window/pointer/1",
+     ._Line = 1,
+     ._Fragment = "found a number (3.5)",
+     ._Column = 55},
+    {._Name = "NoteThatIsNotAString",
+     ._Text = "{\"script\": [{\"report\": \"a\", \"note\": [1]}]}",
+     ._Pointer = "/script/0/note",
+     ._Line = 1,
+     ._Fragment = "expected a string, found an array",
+     ._Column = 37},
+    {._Name = "ControlCharactersInANameStayOnOneLine",
+     ._Text = "{\"model\": [{\"name\": \"R\", \"kind\": \"a\\nb\\t\\r\\u0000c\"}]}",
+     ._Pointer = "/model/0/kind",
+     ._Line = 1,
+     ._Fragment = "unknown kind \"a\\nb\\t\\r\\u0000c\""},
     {._Name = "WrongType",
      ._Text = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "Part1", "kind": "part", "children": [
@@ -237,6 +266,14 @@ TEST(FileRead, NamesAMissingFileAndADirectory) {
   EXPECT_EQ(error.Format(), "/nonexistent/scene.json: cannot open the file");
   EXPECT_FALSE(KRVHostSceneReader::ReadFile("/", text, error));
   EXPECT_NE(error._Message.find("directory"), std::string::npos);
+}
+
+TEST(FileRead, RefusesAnEndlessInputPastTheLimit) {
+  std::string text;
+  KRVHostError error;
+  EXPECT_FALSE(KRVHostSceneReader::ReadFile("/dev/zero", text, error));
+  EXPECT_NE(error.Format().find("/dev/zero: "), std::string::npos) << error.Format();
+  EXPECT_NE(error._Message.find("64 MiB"), std::string::npos) << error.Format();
 }
 
 }  // namespace
