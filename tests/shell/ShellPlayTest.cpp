@@ -18,8 +18,12 @@
 #include "KRVFrmContext.h"
 #include "KRVFrmDialog.h"
 #include "KRVFrmLayout.h"
+#include "KRVHostPlayer.h"
 #include "KRVHostReport.h"
 #include "KRVHostRunner.h"
+#include "KRVHostSceneReader.h"
+#include "KRVHostSession.h"
+#include "KRVJournal.h"
 #include "KRVSettingRepository.h"
 
 namespace {
@@ -405,6 +409,39 @@ TEST_F(PlayTest, ALibraryThatCannotBeLoadedIsBadInput) {
   EXPECT_EQ(err.str().rfind("krvhost: /nonexistent/libKRVDfcBase.so: cannot load the library", 0),
             0u)
       << err.str();
+}
+
+// An expectation builds only the parts it names: pairs of a click and an expectation on the
+// selection render no journal at all, however long the script, and one on the journal renders
+// the calls since the last report once.
+TEST_F(PlayTest, ExpectationsRenderOnlyWhatTheyCompare) {
+  json script = {{"script", json::array()}};
+  for (int i = 0; i < 200; ++i) {
+    script["script"].push_back({{"select", i % 2 ? "Root/Part1/Set.1" : "Root/Part1/Set.2"}});
+    script["script"].push_back({{"click", "Enable"}});
+    script["script"].push_back({{"expect", {{"command", {{"running", nullptr}}}}}});
+  }
+  script["script"].push_back({{"expect", {{"journal", {{"$length", 0}}}}}});
+  KRVHostScene scene;
+  KRVHostError error;
+  ASSERT_TRUE(KRVHostSceneReader::ReadScene(kScene, "scene.json", scene, error)) << error.Format();
+  KRVHostScript parsed;
+  ASSERT_TRUE(KRVHostSceneReader::ReadScript(script.dump(), "script.json", parsed, error));
+  scene._Script = std::move(parsed);
+  std::ostringstream out, err;
+  KRVHostRunOptions options;
+  options._LibraryPath = KRV_DFC_LIBRARY;
+  {
+    KRVHostSession session;
+    ASSERT_TRUE(session.Build(scene, options._LibraryPath, error)) << error.Format();
+    KRVHostPlayer player(scene._Script, session, options, out, err);
+    ASSERT_TRUE(player.Check(error)) << error.Format();
+    EXPECT_EQ(player.Play(error), KRVHostExitExpectationFailed) << "the journal is not empty";
+    const size_t calls = KRVJournal::Entries().size();
+    EXPECT_GT(calls, 400u);
+    // The journal expectation rendered each call once; the 600 others rendered none.
+    EXPECT_EQ(player.Reporter().RenderedJournalEntries(), calls);
+  }
 }
 
 TEST_F(PlayTest, AScriptFileReplacesTheScenesOwnScript) {
