@@ -14,6 +14,8 @@ class KRVIMBXPLMServices : public KRVInterface<KRVIMBXPLMServices> {
   // Whether annotation balloons are activated: a selected light annotation then gets its
   // bubble bar.
   virtual HRESULT AreBalloonsActivated(bool& activated) = 0;
+  // The stream an annotation set is stored in; S_FALSE and null when it has none.
+  virtual HRESULT GetSetStream(KRVBaseUnknown* set, KRVBaseUnknown_var& stream) = 0;
 };
 
 using KRVIMBXPLMServices_var = KRVVar<KRVIMBXPLMServices>;

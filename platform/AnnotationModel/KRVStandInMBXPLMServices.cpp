@@ -1,5 +1,8 @@
 #include "KRVStandInMBXPLMServices.h"
 
+#include "KRVJournal.h"
+#include "KRVStandInAnswers.h"
+
 namespace {
 bool g_LightMode = false;
 bool g_FullHighlight = false;
@@ -38,4 +41,14 @@ void KRVStandInMBXPLMServices::SetBalloonsActivated(bool activated) {
 HRESULT KRVStandInMBXPLMServices::AreBalloonsActivated(bool& activated) {
   activated = g_BalloonsActivated;
   return S_OK;
+}
+
+HRESULT KRVStandInMBXPLMServices::GetSetStream(KRVBaseUnknown* set, KRVBaseUnknown_var& stream) {
+  KRVJournal::Record("GetSetStream", "MBX 62", KRVStandInAnswers::NameOf(set));
+  stream = nullptr;
+  const KRVStandInObject* model = KRVStandInObject::From(set);
+  if (!model) return E_INVALIDARG;
+  if (model->Fails("GetSetStream")) return E_FAIL;
+  stream = KRVBaseUnknown_var(model->First("Stream"));
+  return stream ? S_OK : S_FALSE;
 }

@@ -17,4 +17,6 @@ class KRV_PLATFORM_API KRVStandInMBXPLMServices : public KRVIMBXPLMServices {
   HRESULT IsLightMode(bool& lightMode) override;
   HRESULT IsLightFullHighlight(bool& fullHighlight) override;
   HRESULT AreBalloonsActivated(bool& activated) override;
+  // A set's stream is its relation "Stream"; journaled ("GetSetStream", the set's name).
+  HRESULT GetSetStream(KRVBaseUnknown* set, KRVBaseUnknown_var& stream) override;
 };

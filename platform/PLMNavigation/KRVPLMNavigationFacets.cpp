@@ -7,6 +7,7 @@
 #include "KRVIImmUITreeNode.h"
 #include "KRVINavigateObject.h"
 #include "KRVIPLMLinkable.h"
+#include "KRVIPLMNavProvider.h"
 #include "KRVIPrtPart.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInPLMLinkable.h"
@@ -73,6 +74,7 @@ const KRVStandInFacetRegistration<Alias> g_Alias;
 const KRVStandInFacetRegistration<NavigateObject> g_NavigateObject;
 const KRVStandInFacetRegistration<Marker<KRVIPrtPart>> g_Part;
 const KRVStandInFacetRegistration<Marker<KRVIImmUITreeNode>> g_ImmUITreeNode;
+const KRVStandInFacetRegistration<Marker<KRVIPLMNavProvider>> g_PLMNavProvider;
 
 }  // namespace
 

@@ -12,8 +12,10 @@
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInPLMLinkable.h"
+#include "KRVStandInPLMNavSwitch.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTPSGlobalVisu.h"
+#include "KRVStandInStreamServices.h"
 #include "KRVStandInTPSUIServices.h"
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInTTRSServices.h"
@@ -55,6 +57,8 @@ const NamedComponent kNamedComponents[] = {
     {KRVStandInCrossHighlight::AnnotationManagerName,
      &KRVStandInCrossHighlight::CreateAnnotationManager},
     {KRVStandInCrossHighlight::BiDiManagerName, &KRVStandInCrossHighlight::CreateBiDiManager},
+    {KRVStandInPLMNavSwitch::ComponentName, &KRVStandInPLMNavSwitch::Create},
+    {KRVStandInStreamServices::ComponentName, &KRVStandInStreamServices::Create},
     {KRVStandInEditorUISettingCtrl::ComponentName, &KRVStandInEditorUISettingCtrl::Create},
 };
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "KRVI3DGeoVisu.h"
+#include "KRVICGRDocument.h"
 #include "KRVIRedrawEvent.h"
 #include "KRVIRepresentation.h"
 #include "KRVIVisProperties.h"
@@ -78,6 +80,28 @@ class Representation final : public KRVStandInFacetOf<KRVIRepresentation> {
   }
 };
 
+// A document's representation is its relation "Representation".
+class GeoVisu final : public KRVStandInFacetOf<KRVI3DGeoVisu> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVI3DGeoVisu
+  HRESULT GetRep(KRVBaseUnknown** rep) override {
+    if (!rep) return E_INVALIDARG;
+    *rep = Fails("GetRep") ? nullptr : Owner().First("Representation");
+    if (!*rep) return E_FAIL;
+    (*rep)->AddRef();
+    return S_OK;
+  }
+};
+
+class CGRDocument final : public KRVStandInFacetOf<KRVICGRDocument> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+};
+
+const KRVStandInFacetRegistration<GeoVisu> g_GeoVisu;
+const KRVStandInFacetRegistration<CGRDocument> g_CGRDocument;
 const KRVStandInFacetRegistration<VisProperties> g_VisProperties;
 const KRVStandInFacetRegistration<Representation> g_Representation;
 const KRVStandInFacetRegistration<RedrawEvent> g_RedrawEvent;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "KRVVar.h"
+
+// The annotation application's stream services (the component
+// "KRVETPSStreamUnstreamServices"): what a stored stream holds once read.
+class KRVIStreamUnstreamServices : public KRVInterface<KRVIStreamUnstreamServices> {
+ public:
+  static constexpr KRVInterfaceId Iid() { return {"KRVIStreamUnstreamServices"}; }
+  // Reads `stream`; its content is a new reference, S_FALSE and null when it holds nothing.
+  virtual HRESULT ReadStream(KRVBaseUnknown* stream, KRVBaseUnknown** content) = 0;
+};
+using KRVIStreamUnstreamServices_var = KRVVar<KRVIStreamUnstreamServices>;
