@@ -590,4 +590,58 @@ TEST_F(KRVTPSCommandCSOTest, AnIdentifierListIsDeletedOnlyWhenMadeHere) {
   EXPECT_EQ(Access::GenerateIdList(holed, nullptr), E_FAIL);
 }
 
+TEST_F(KRVTPSCommandCSOTest, ALightTTRSHighlightsTheCellsItNamesInTheTessellatedDocument) {
+  KRVStandInScene& s = Scene();
+  KRVStandInObject* set = s.AddLightSet("Root/Part1", "Light.1");
+  KRVStandInObject* flatness = s.AddAnnotation("Root/Part1/Light.1", "Flatness.L");
+  KRVStandInObject* ttrs = s.AddObject("Root/Part1/Light.1/Flatness.L", "LTTRS", "KRVTPSLightTTRS",
+                                       {"KRVITTRS", "KRVIMBXTTRS", "KRVIBuildPath"});
+  flatness->Append(KRVStandInRole::TTRS, ttrs);
+  // Two geometric elements by their cells, and one without any.
+  ttrs->SetText("CellIdentifiers", "5,7;9;");
+  // The reference product's tessellated document, drawn with the cells 5, 7 (a leaf) and 9.
+  KRVStandInObject* product = Object("Root");
+  product->AddFacet("KRVIPLMNavProvider");
+  set->SetRelated(KRVStandInRole::ReferenceProduct, product);
+  KRVStandInObject* document =
+      s.AddObject("", "Part1.cgr", "KRVCGRDocument", {"KRVICGRDocument", "KRVI3DGeoVisu"});
+  KRVStandInObject* rep = s.AddObject("", "Part1.rep", "KRVRepresentation");
+  document->SetRelated("Representation", rep);
+  product->SetRelated("TessellatedDocument", document);
+  for (int id : {5, 7, 9}) {
+    KRVStandInObject* cell = s.AddObject("", "Cell." + std::to_string(id), "KRVCell");
+    cell->SetValue("CellId", id);
+    rep->Append("Cells", cell);
+  }
+  Object("Cell.7")->SetValue("Leaf", 1);
+
+  const Strings expected{"Root/Part1/Light.1/Flatness.L", "Root/Part1/Light.1/Flatness.L/LTTRS",
+                         "Root/Part1/Cell.5/Cell.7", "Root/Part1/Cell.9"};
+  KRVJournal::Clear();
+  Select({"Root/Part1/Light.1/Flatness.L"});
+  EXPECT_EQ(Highlighted(), expected);
+  // A leaf that is no leaf of the representation: the cell path alone.
+  EXPECT_EQ(
+      Journal({"GetTessellatedDocument", "CreatePathElementFromIDs", "ReadStream"}),
+      (Strings{"GetTessellatedDocument PLMNavSwitch Root,1",
+               "CreatePathElementFromIDs Part1.rep 5,7;7", "CreatePathElementFromIDs Part1.rep 9;9",
+               "CreatePathElementFromIDs Part1.rep 9;-"}));
+
+  // Without a tessellated document, the one stored in the set's stream.
+  product->SetRelated("TessellatedDocument", nullptr);
+  KRVStandInObject* stream = s.AddObject("", "Light.1.stream", "KRVStream");
+  stream->SetRelated("StreamContent", document);
+  set->SetRelated("Stream", stream);
+  KRVJournal::Clear();
+  Select({"Root/Part1/Light.1/Flatness.L"});
+  EXPECT_EQ(Highlighted(), expected);
+  EXPECT_EQ(Journal({"GetSetStream", "ReadStream"}),
+            (Strings{"GetSetStream MBX 62 Light.1", "ReadStream StreamServices Light.1.stream"}));
+
+  // A TTRS that is not light looks for no document.
+  KRVJournal::Clear();
+  Select({At("Flatness.1")});
+  EXPECT_TRUE(Journal({"GetTessellatedDocument", "GetSetStream"}).empty());
+}
+
 }  // namespace

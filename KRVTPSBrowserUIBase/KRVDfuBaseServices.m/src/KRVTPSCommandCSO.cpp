@@ -12,6 +12,7 @@
 #include "KRVCommandHeader.h"
 #include "KRVComponentBase.h"
 #include "KRVComponentRegistry.h"
+#include "KRVCreatePathElementFromIDs.h"
 #include "KRVDbrFilterAndClippingController.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
@@ -23,7 +24,9 @@
 #include "KRVFrmWindow.h"
 #include "KRVGetMaxSelectionMove.h"
 #include "KRVHSO.h"
+#include "KRVI3DGeoVisu.h"
 #include "KRVIBuildPath.h"
+#include "KRVICGRDocument.h"
 #include "KRVIImmUITreeNode.h"
 #include "KRVIMBXCrossHighlightMngt.h"
 #include "KRVIMBXGeometry.h"
@@ -33,11 +36,15 @@
 #include "KRVIMBXMCXServices.h"
 #include "KRVIMBXPLMServices.h"
 #include "KRVIMBXServices.h"
+#include "KRVIMBXSet.h"
 #include "KRVIMBXTTRS.h"
 #include "KRVINavigateObject.h"
 #include "KRVIPLMNavOccurrence.h"
+#include "KRVIPLMNavProvider.h"
+#include "KRVIPLMNavSwitchServices.h"
 #include "KRVIRGE.h"
 #include "KRVISpecAttrAccess.h"
+#include "KRVIStreamUnstreamServices.h"
 #include "KRVITPS.h"
 #include "KRVITPSAssociatedTextVisu.h"
 #include "KRVITPSDatumTarget.h"
@@ -46,6 +53,7 @@
 #include "KRVITPSGeometricTolerance.h"
 #include "KRVITPSHighlightContent.h"
 #include "KRVITPSLight.h"
+#include "KRVITPSLightSet.h"
 #include "KRVITPSLinkedSpec.h"
 #include "KRVITPSNonDisplayed.h"
 #include "KRVITPSProjectedToleranceZone.h"
@@ -1203,9 +1211,75 @@ HRESULT KRVTPSCommandCSO::BuildPathElementTTRSLightAndAddToHSO(KRVITTRS* ttrs, K
   return FAILED(exact) || FAILED(tessellated) ? E_FAIL : S_OK;
 }
 
-HRESULT KRVTPSCommandCSO::BuildTTRSLightPathAndAddToHSOTessCtx(KRVITTRS* ttrs, KRVPathElement*,
-                                                               KRVHSO*) {
-  // Only a light TTRS names cells of a tessellated representation.
-  if (!ttrs || !ttrs->IsAKindOf("KRVTPSLightTTRS")) return E_FAIL;
-  return E_FAIL;
+HRESULT KRVTPSCommandCSO::BuildTTRSLightPathAndAddToHSOTessCtx(KRVITTRS* ttrs, KRVPathElement* path,
+                                                               KRVHSO* hso) {
+  // Only a light TTRS names cells of a tessellated representation: any other ends here, before
+  // a document is looked for.
+  KRVIMBXTTRS_var light(ttrs);
+  if (!ttrs || !path || !hso || !ttrs->IsAKindOf("KRVTPSLightTTRS") || !light) return E_FAIL;
+
+  // The product path: the selection above its annotation set.
+  KRVPathElement_var product = KRVPathElement_var::Adopt(new KRVPathElement);
+  KRVBaseUnknown* set = nullptr;
+  for (const KRVBaseUnknown_var& element : path->Elements()) {
+    if (KRVIMBXSet_var(element)) {
+      set = element.get();
+      break;
+    }
+    product->AddChildElement(element.get());
+  }
+
+  // The tessellated document of a light set's reference product, else the one stored in the
+  // set's stream.
+  KRVBaseUnknown_var document;
+  if (KRVITPSLightSet_var lightSet(set); lightSet) {
+    KRVBaseUnknown_var reference;
+    KRVIPLMNavSwitchServices* raw = nullptr;
+    if (SUCCEEDED(lightSet->GetReferenceProduct(reference.GetAddress())) &&
+        SUCCEEDED(KRVInstantiateComponent("KRVPLMNavSwitchServices", &raw)) && raw) {
+      KRVIPLMNavSwitchServices_var services = KRVIPLMNavSwitchServices_var::Adopt(raw);
+      if (KRVIPLMNavProvider_var provider(reference); provider) {
+        int load = 1;
+        services->GetTessellatedDocument(provider.get(), document.GetAddress(), load);
+      }
+    }
+  }
+  if (!document && set) {
+    KRVIMBXPLMServices* plm = nullptr;
+    KRVIStreamUnstreamServices* streams = nullptr;
+    if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXPLMServicesComponent, &plm)) && plm) {
+      KRVIMBXPLMServices_var plmServices = KRVIMBXPLMServices_var::Adopt(plm);
+      if (SUCCEEDED(KRVInstantiateComponent("KRVETPSStreamUnstreamServices", &streams)) &&
+          streams) {
+        KRVIStreamUnstreamServices_var streamServices =
+            KRVIStreamUnstreamServices_var::Adopt(streams);
+        KRVBaseUnknown_var stream, content;
+        if (SUCCEEDED(plmServices->GetSetStream(set, stream)) && stream &&
+            SUCCEEDED(streamServices->ReadStream(stream.get(), content.GetAddress())))
+          if (KRVICGRDocument_var cgr(content); cgr) document = KRVBaseUnknown_var(cgr.get());
+      }
+    }
+  }
+
+  // One list of cell identifiers per geometric element; its identifiers are the cell path,
+  // its last one the leaf.
+  KRVList1<KRVRawCollint*> lists;
+  if (FAILED(light->GetCellIdentifierLists(lists))) return E_FAIL;
+  KRVI3DGeoVisu_var visu(document);
+  int handled = 0;
+  for (KRVRawCollint* ids : lists) {
+    if (ids && ids->Size() > 0 && visu) {
+      KRVBaseUnknown_var rep;
+      if (SUCCEEDED(visu->GetRep(rep.GetAddress())) && rep) {
+        ++handled;
+        KRVPathElement_var element = KRVPathElement_var::Adopt(product->Copy());
+        const int leaf = (*ids)[ids->Size()];
+        if (SUCCEEDED(KRVCreatePathElementFromIDs(rep.get(), *ids, leaf, *element)) ||
+            SUCCEEDED(KRVCreatePathElementFromIDs(rep.get(), *ids, *element)))
+          hso->AddElements(element.get());
+      }
+    }
+    delete ids;
+  }
+  return handled == lists.Size() ? S_OK : E_FAIL;
 }
