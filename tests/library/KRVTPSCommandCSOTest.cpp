@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,10 @@ struct FacetCase {
   std::vector<std::string> _Highlighted;  // relative to the set; "=name" for a bare object
   size_t _Diagnostics = 0;
 };
+
+void PrintTo(const FacetCase& c, std::ostream* os) {
+  *os << c._Name;
+}
 
 class KRVTPSCommandCSOFacetTest : public KRVTPSCommandCSOTest,
                                   public ::testing::WithParamInterface<FacetCase> {};
@@ -357,6 +362,36 @@ const FacetCase kFacetCases[] = {
            return std::string("Dim.1");
          },
      ._Highlighted = {"Dim.1", "Plane.3"}},
+    {._Name = "SupportFeaturesOfGeometricElementsAreFollowed",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           // Plane.1 rests on the feature Plane.2: its assembly proxy, the TTRS the feature
+           // rests on, and the feature's own highlight.
+           KRVStandInObject* plane1 = f.In("Plane.1");
+           KRVStandInObject* plane2 = f.In("Plane.2");
+           plane1->AddFacet("KRVIRGE");
+           plane1->SetRelated(KRVStandInRole::SupportFeature, plane2);
+           plane2->SetRelated(KRVStandInRole::Proxy, f.Note("Proxy.1"));
+           plane2->SetRelated(KRVStandInRole::TTRS, f.LooseTTRS("Flatness.1", "TTRS.S", "Plane.3"));
+           plane2->Append("OwnHighlight", plane2);
+           return std::string("Flatness.1");
+         },
+     ._Highlighted = {"Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Proxy.1", "Plane.3",
+                      "Plane.2"}},
+    {._Name = "ATargetOwnerHighlightsTheTTRSRepresentingItsOwn",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           auto& f = t;
+           f.Note("Datum.A", {"KRVITPSTargetOwner"});
+           KRVStandInObject* own = f.Scene().AddTTRS("Root/Part1/Set.1/Datum.A", "TTRS.D",
+                                                     {"Root/Part1/Set.1/Plane.2"});
+           // TTRS.X, on Plane.3, is applied to Flatness.1.
+           own->Append("RepresentingTTRS.1", f.LooseTTRS("Flatness.1", "TTRS.X", "Plane.3"));
+           return std::string("Datum.A");
+         },
+     ._Highlighted = {"Datum.A", "Datum.A/TTRS.D", "Plane.2", "Flatness.1", "Flatness.1/TTRS.1",
+                      "Plane.3"}},
 };
 
 TEST_P(KRVTPSCommandCSOFacetTest, HighlightsWhatTheFacetsName) {
@@ -433,6 +468,10 @@ struct LimitCase {
   bool _Highlighted = false;  // the eleven annotations are dispatched
   int _Dialogs = 0;
 };
+
+void PrintTo(const LimitCase& c, std::ostream* os) {
+  *os << c._Name;
+}
 
 class KRVTPSCommandCSOLimitTest : public KRVTPSCommandCSOTest,
                                   public ::testing::WithParamInterface<LimitCase> {};
@@ -588,6 +627,18 @@ TEST_F(KRVTPSCommandCSOTest, AnIdentifierListIsDeletedOnlyWhenMadeHere) {
   EXPECT_EQ(Access::GenerateIdList(holed, &mine), E_FAIL);
   EXPECT_EQ(mine, &given) << "the caller's list stays the caller's";
   EXPECT_EQ(Access::GenerateIdList(holed, nullptr), E_FAIL);
+}
+
+TEST_F(KRVTPSCommandCSOTest, ASupportFeatureThatLoopsBackEnds) {
+  // Plane.1 rests on Plane.2, which rests on TTRS.S, which is on Plane.1 again.
+  KRVStandInObject* plane1 = In("Plane.1");
+  plane1->AddFacet("KRVIRGE");
+  plane1->SetRelated(KRVStandInRole::SupportFeature, In("Plane.2"));
+  In("Plane.2")->SetRelated(KRVStandInRole::TTRS, LooseTTRS("Flatness.1", "TTRS.S", "Plane.1"));
+  Select({At("Flatness.1")});
+  const Strings highlighted = Highlighted();
+  EXPECT_GT(highlighted.size(), 3u);
+  EXPECT_LT(highlighted.size(), 100u);
 }
 
 TEST_F(KRVTPSCommandCSOTest, ALightTTRSHighlightsTheCellsItNamesInTheTessellatedDocument) {
