@@ -4,6 +4,7 @@
 #include "KRV3DMTooltipProvider.h"
 #include "KRVHostAskRow.h"
 #include "KRVIHuxTooltip.h"
+#include "KRVIMBXSet.h"
 #include "KRVLibraryLoader.h"
 #include "KRVListValKRVBaseUnknown_var.h"
 #include "KRVPathElement.h"
@@ -19,6 +20,26 @@ using json = nlohmann::json;
 using ProvidersOfPath = HRESULT (*)(KRVPathElement* path, KRVListValKRVBaseUnknown_var& providers);
 using TextOfPath = HRESULT (*)(KRVPathElement* path, KRVUnicodeString& text);
 using ProviderConstructor = void (*)(void* self, KRVListValKRVBaseUnknown_var& providers);
+using AnnotationsOfPath = HRESULT (*)(KRVPathElement* path,
+                                      KRVListValKRVBaseUnknown_var& annotations);
+using ShowRelatedOf = HRESULT (*)(KRVBaseUnknown_var& root,
+                                  KRVListValKRVBaseUnknown_var& relatedAnnotations);
+
+// KRVDfuRelatedObjectsToolbox::GetRelatedAnnotations(KRVPathElement*,
+// KRVListValKRVBaseUnknown_var&)
+constexpr const char* kRelatedOfPath =
+    "_ZN27KRVDfuRelatedObjectsToolbox21GetRelatedAnnotationsEP14KRVPathElementR8KRVList1I6KRVVarI"
+    "14KRVBaseUnknownEE";
+// KRVDfuRelatedObjectsToolbox::GetAttachedAnnotations(KRVPathElement*,
+// KRVListValKRVBaseUnknown_var&)
+constexpr const char* kAttachedOfPath =
+    "_ZN27KRVDfuRelatedObjectsToolbox22GetAttachedAnnotationsEP14KRVPathElementR8KRVList1I6KRVVar"
+    "I14KRVBaseUnknownEE";
+// KRVDfuRelatedObjectsToolbox::DisplayAnnotSetAndAnnotForRelatedAnnot(KRVBaseUnknown_var&,
+// KRVListValKRVBaseUnknown_var&)
+constexpr const char* kShowRelated =
+    "_ZN27KRVDfuRelatedObjectsToolbox38DisplayAnnotSetAndAnnotForRelatedAnnotER6KRVVarI14KRVBaseU"
+    "nknownER8KRVList1IS2_E";
 
 // KRVDfuRelatedObjectsToolbox::GetTooltipMessage(KRVPathElement*, KRVListValKRVBaseUnknown_var&)
 constexpr const char* kProvidersOfPath =
@@ -74,6 +95,24 @@ KRVIHuxTooltip_var Tooltip(const KRVLibraryLoader& library, KRVPathElement* path
   KRVIHuxTooltip_var tooltip(provider.get());
   if (!tooltip) error = "the tooltip provider answers no KRVIHuxTooltip";
   return tooltip;
+}
+
+json NamesOf(const KRVListValKRVBaseUnknown_var& objects) {
+  json names = json::array();
+  for (const KRVBaseUnknown_var& object : objects)
+    names.push_back(KRVStandInScene::NameOf(object.get()));
+  return names;
+}
+
+// The annotations the toolbox finds for the path with the entry `symbol`, by name.
+bool Annotations(const KRVLibraryLoader& library, const char* symbol, KRVPathElement* path,
+                 json& answer, std::string& error) {
+  auto find = Entry<AnnotationsOfPath>(library, symbol, "related-objects toolbox", error);
+  if (!find) return false;
+  KRVListValKRVBaseUnknown_var annotations;
+  const HRESULT hr = find(path, annotations);
+  answer = {{"status", StatusName(hr)}, {"annotations", NamesOf(annotations)}};
+  return true;
 }
 
 json Lines(const KRVListValKRVUnicodeString& lines) {
@@ -148,6 +187,39 @@ const std::vector<KRVHostAskRow> kAsks = {
        KRVIHuxTooltip_var tooltip = Tooltip(library, path, error);
        if (!tooltip) return false;
        answer = StatusName(tooltip->OnSelectHyperLink(link));
+       return true;
+     }},
+    {"relatedAnnotations",
+     "the annotations related to the path's object (the related-objects toolbox): status, "
+     "annotations",
+     false,
+     [](const KRVLibraryLoader& library, KRVPathElement* path, const std::string&, json& answer,
+        std::string& error) { return Annotations(library, kRelatedOfPath, path, answer, error); }},
+    {"attachedAnnotations",
+     "the annotations grouped with the path's annotation (the related-objects toolbox): status, "
+     "annotations",
+     false,
+     [](const KRVLibraryLoader& library, KRVPathElement* path, const std::string&, json& answer,
+        std::string& error) { return Annotations(library, kAttachedOfPath, path, answer, error); }},
+    {"showRelated",
+     "shows the annotations related to the path's object and hides the others of the visible "
+     "sets under what holds the path's set, as the related-annotation command does: status, "
+     "related",
+     false,
+     [](const KRVLibraryLoader& library, KRVPathElement* path, const std::string&, json& answer,
+        std::string& error) {
+       auto find =
+           Entry<AnnotationsOfPath>(library, kRelatedOfPath, "related-objects toolbox", error);
+       auto show = Entry<ShowRelatedOf>(library, kShowRelated, "related-objects toolbox", error);
+       if (!find || !show) return false;
+       KRVListValKRVBaseUnknown_var related;
+       find(path, related);
+       // The command's root: what holds the set the path runs through (the path's top when
+       // it runs through none).
+       KRVBaseUnknown_var root(path->GetTop());
+       for (int i = 1; i < path->GetSize(); ++i)
+         if (KRVIMBXSet_var((*path)[i])) root = KRVBaseUnknown_var((*path)[i - 1]);
+       answer = {{"status", StatusName(show(root, related))}, {"related", NamesOf(related)}};
        return true;
      }},
 };
