@@ -19,3 +19,14 @@ HRESULT KRVStandInTPSGlobalVisu::Refresh(int kind, int option) {
                      std::to_string(kind) + "," + std::to_string(option));
   return S_OK;
 }
+
+HRESULT KRVStandInTPSGlobalVisu::SetDisplayState(int state, int option) {
+  KRVJournal::Record("SetDisplayState", "TPS 0",
+                     std::to_string(state) + "," + std::to_string(option));
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSGlobalVisu::SetDesignMode(int mode) {
+  KRVJournal::Record("SetDesignMode", "TPS 0", std::to_string(mode));
+  return S_OK;
+}

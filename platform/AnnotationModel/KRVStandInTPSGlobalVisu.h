@@ -2,7 +2,8 @@
 
 #include "KRVITPSGlobalVisu.h"
 
-// The stand-in TPS component 0. Journal: "RefreshAnnotations" on "TPS 0" (kind, option).
+// The stand-in TPS component 0. Journal on "TPS 0": "RefreshAnnotations" (kind, option),
+// "SetDisplayState" (state, option), "SetDesignMode" (mode).
 class KRV_PLATFORM_API KRVStandInTPSGlobalVisu : public KRVITPSGlobalVisu {
  public:
   static const KRVMetaObject& MetaObject();
@@ -13,4 +14,6 @@ class KRV_PLATFORM_API KRVStandInTPSGlobalVisu : public KRVITPSGlobalVisu {
 
   // KRVITPSGlobalVisu
   HRESULT Refresh(int kind, int option) override;
+  HRESULT SetDisplayState(int state, int option) override;
+  HRESULT SetDesignMode(int mode) override;
 };

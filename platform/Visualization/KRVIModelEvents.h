@@ -11,6 +11,8 @@ class KRVIModelEvents : public KRVInterface<KRVIModelEvents> {
   // Where the object's modifications are sent as notifications (KRVModify), under the name
   // KRVNotificationDispatcher::GetConnexion gives; borrowed, lives as long as the object.
   virtual KRVNotificationPublisher* GetPublisher() = 0;
+  // The object no longer holds `child` in its visualization.
+  virtual HRESULT DropChild(KRVBaseUnknown* child) = 0;
 };
 
 using KRVIModelEvents_var = KRVVar<KRVIModelEvents>;

@@ -22,6 +22,7 @@
 #include "KRVTPSBarViewModel.h"
 #include "KRVTPSBrowserUIBase.h"
 #include "KRVTPSClippingPlaneServices.h"
+#include "KRVTPSServicesBBase.h"
 #include "KRVTie.h"
 
 // What the library registers with the host. Each library table lists every entry registered
@@ -165,6 +166,12 @@ KRVBaseUnknown* Make() {
 KRVBaseUnknown* MakeClippingPlaneServices() {
   KRVComponentCreator creator =
       KRVComponentRegistry::Find(KRVTPSClippingPlaneServices::ComponentName);
+  return creator ? creator() : nullptr;
+}
+
+// Annotation services B, created by name as the host does.
+KRVBaseUnknown* MakeServicesB() {
+  KRVComponentCreator creator = KRVComponentRegistry::Find(KRVTPSServicesBBase::ComponentName);
   return creator ? creator() : nullptr;
 }
 
@@ -333,6 +340,13 @@ const std::vector<ExtensionEntry> kExtensions = {
      ._Creator = "CreateTIEKRVITPSClippingPlaneServicesKRVTPSClippingPlaneServices",
      ._MakeInstance = &MakeClippingPlaneServices,
      ._Probe = false},
+    {._Class = "KRVTPSServicesBBase",
+     ._Interface = "KRVIMBXServicesB",
+     ._ExtendedTypes = {"KRVTPSServicesBBase"},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateTIEKRVIMBXServicesBKRVTPSServicesBBase",
+     ._MakeInstance = &MakeServicesB,
+     ._Probe = false},
     {._Class = "ProbeItemComment",
      ._Interface = "KRVIProbeItem",
      ._ExtendedTypes = {},
@@ -367,6 +381,10 @@ const std::vector<ComponentEntry> kComponents = {
     {._Name = "KRVTPSClippingPlaneServices",
      ._Interface = "KRVITPSClippingPlaneServices",
      ._Class = "KRVTPSClippingPlaneServices",
+     ._Probe = false},
+    {._Name = "KRVTPSServicesBBase",
+     ._Interface = "KRVIMBXServicesB",
+     ._Class = "KRVTPSServicesBBase",
      ._Probe = false},
     {._Name = "ProbeServices",
      ._Interface = "KRVIProbeItem",
