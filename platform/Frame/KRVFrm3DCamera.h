@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "KRVI3DCamera.h"
+#include "KRVICamera.h"
 #include "KRVMathPoint.h"
 
 // The frame's camera object: a name and a viewpoint.
-class KRV_PLATFORM_API KRVFrm3DCamera : public KRVI3DCamera {
+class KRV_PLATFORM_API KRVFrm3DCamera : public KRVICamera {
  public:
   static const KRVMetaObject& MetaObject();
   const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
@@ -31,6 +31,12 @@ class KRV_PLATFORM_API KRVFrm3DCamera : public KRVI3DCamera {
   }
   double GetZoom() const { return _Viewpoint.GetZoom(); }
   double GetViewAngle() const { return _Viewpoint.GetViewAngle(); }
+
+  // KRVICamera
+  HRESULT GetName(KRVUnicodeString& name) override {
+    name = KRVUnicodeString(_Name);
+    return S_OK;
+  }
 
   // KRVI3DCamera
   const KRV3DViewpoint& GetViewpoint() const override { return _Viewpoint; }

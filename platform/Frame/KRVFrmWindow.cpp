@@ -1,5 +1,6 @@
 #include "KRVFrmWindow.h"
 
+#include "KRV3DViewer.h"
 #include "KRVJournal.h"
 
 const KRVMetaObject& KRVFrmWindow::MetaObject() {
@@ -26,4 +27,14 @@ void KRVFrmWindow::SetAppliedClipping(KRVBaseUnknown* clipping) {
 void KRVFrmWindow::SetAppliedFilter(KRVBaseUnknown* filter) {
   _pFilter = KRVBaseUnknown_var(filter);
   KRVJournal::Record("SetFilter", _Name, filter ? filter->ClassName() : "none");
+}
+
+HRESULT KRVFrmWindow::ApplyCamera(KRVICamera* camera) {
+  KRVVar<KRV3DViewer> viewer(_pViewer.get());
+  if (!camera || !viewer) return E_FAIL;
+  KRVUnicodeString name;
+  camera->GetName(name);
+  viewer->SetMain3DViewpoint(camera->GetViewpoint());
+  KRVJournal::Record("ApplyCamera", _Name, name.Std());
+  return S_OK;
 }

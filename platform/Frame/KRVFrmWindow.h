@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRVFrmEditor.h"
+#include "KRVICamera.h"
 #include "KRVViewer.h"
 
 // A window of the frame's layout: the editor it shows and its viewer (the frame viewer over the
@@ -20,6 +21,10 @@ class KRV_PLATFORM_API KRVFrmWindow : public KRVInterface<KRVFrmWindow> {
   // The window's frame viewer, whose visualization viewer is GetViewer(); borrowed, never null.
   KRVViewer* GetFrameViewer() const { return _pFrameViewer.get(); }
   KRVFrmEditor* GetEditor() const { return _pEditor.get(); }
+
+  // Moves the window's 3D viewer to the camera's viewpoint ("ApplyCamera" in the journal, with
+  // the camera's name); E_FAIL without a camera or a 3D viewer.
+  HRESULT ApplyCamera(KRVICamera* camera);
 
   KRVBaseUnknown* GetAppliedClipping() const { return _pClipping.get(); }
   KRVBaseUnknown* GetAppliedFilter() const { return _pFilter.get(); }

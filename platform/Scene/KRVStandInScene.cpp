@@ -19,6 +19,7 @@
 #include "KRVStandInTPSUIServices.h"
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInTTRSServices.h"
+#include "KRVStandInV4CaptureServices.h"
 #include "KRVStandInViewMapping.h"
 
 namespace {
@@ -60,6 +61,7 @@ const NamedComponent kNamedComponents[] = {
     {KRVStandInPLMNavSwitch::ComponentName, &KRVStandInPLMNavSwitch::Create},
     {KRVStandInStreamServices::ComponentName, &KRVStandInStreamServices::Create},
     {KRVStandInEditorUISettingCtrl::ComponentName, &KRVStandInEditorUISettingCtrl::Create},
+    {KRVStandInV4CaptureServices::ComponentName, &KRVStandInV4CaptureServices::Create},
 };
 
 // Light objects: the facets of each light late type.

@@ -28,8 +28,9 @@
 // services; MBX 59, the name services; TPS 26, the view axis (identity transformation); TPS 45,
 // the view mapping; TPS 60, the UI services, which list the scene's sets and add representation
 // paths to a highlight set; the TTRS services under MBX 1, MBX 56 and TPS 1; the linked-light
-// services MBX 12; the PLM modes MBX 62; the light texts MBX 68; "KRVPLMLinkable" and the
-// cross-highlight managers "KRVTPSMBXCrossHighlight" and "KRVTerMBXBiDiHighlight"). Its
+// services MBX 12; the PLM modes MBX 62; the light texts MBX 68; "KRVPLMLinkable", the
+// cross-highlight managers "KRVTPSMBXCrossHighlight" and "KRVTerMBXBiDiHighlight", and
+// "KRVTPSV4CaptureServices", the cameras of the sets' captures). Its
 // destructor breaks every link, empties and releases the editor, and removes the components it
 // installed, so the live-object count returns to what it was. One scene at a time.
 class KRV_PLATFORM_API KRVStandInScene {

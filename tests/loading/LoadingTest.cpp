@@ -23,6 +23,7 @@ const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCm
                                                    "KRVDfuShowGeomAttachCmd",
                                                    "KRVDfuShowRelatedAnnotationCmd",
                                                    "KRVTPSCmdDeleteResultFeature",
+                                                   "KRVTPSViewsManager",
                                                    "KRVDfuTooltipBlockSYPMetaClassBuilder",
                                                    "KRVDfuTooltipItemSYPMetaClassBuilder",
                                                    "KRVDfuTooltipSYPMetaClassBuilder"};
@@ -74,7 +75,8 @@ TEST_F(LoadingTest, OpeningRegistersTheLibraryAndClosingLeavesNothingBehind) {
     auto command = KRVBaseUnknown_var::Adopt(factory(nullptr));
     ASSERT_TRUE(command) << name;
     EXPECT_STREQ(command->IsA(), name.c_str());
-    if (name.find("SYPMetaClassBuilder") == std::string::npos) {
+    // Commands; the other objects created by name are what they are.
+    if (name.find("SYPMetaClassBuilder") == std::string::npos && name != "KRVTPSViewsManager") {
       EXPECT_TRUE(command->IsAKindOf("KRVStateCommand"));
     }
   }

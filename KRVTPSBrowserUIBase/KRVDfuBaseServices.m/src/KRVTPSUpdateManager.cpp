@@ -30,6 +30,7 @@
 #include "KRVTPSFilter.h"
 #include "KRVTPSFilterModifEvent.h"
 #include "KRVTPSTolUpdate.h"
+#include "KRVTPSViewsManager.h"
 
 KRVTPSUpdateManager* KRVTPSUpdateManager::_Cmd = nullptr;
 
@@ -443,6 +444,7 @@ void KRVTPSUpdateManager::OnModification(KRVNotification* notification) {
   // The whole group follows a change of the number of sets.
   ActionVisuTPS();
   RefreshAnnotations(1);
+  KRVTPSViewsManager::ModifProduct();
   if (KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout()) {
     auto event = KRVVar<KRVTPSTolUpdate>::Adopt(new KRVTPSTolUpdate);
     layout->GetCallbackManager()->DispatchCallbacks(event.get(), this);
