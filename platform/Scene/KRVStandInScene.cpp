@@ -20,6 +20,7 @@
 #include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInTTRSServices.h"
 #include "KRVStandInV4CaptureServices.h"
+#include "KRVStandInViewAndLightSetDisplay.h"
 #include "KRVStandInViewMapping.h"
 
 namespace {
@@ -44,6 +45,8 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXPLMServicesComponent, &KRVStandInMBXPLMServices::Create},
     {KRVComponentFamily::MBX, KRVMBXClashComponent, &KRVStandInClashManagement::Create},
     {KRVComponentFamily::MBX, KRVMBXLinkedLightComponent, &KRVStandInLinkedLightServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXViewAndLightSetDisplayComponent,
+     &KRVStandInViewAndLightSetDisplay::Create},
     {KRVComponentFamily::MBX, KRVMBXLightTextsComponent, &KRVStandInLightTexts::Create},
     {KRVComponentFamily::MBX, KRVMBXCaptureCameraComponent, &KRVStandInCaptureCamera::Create},
 };
