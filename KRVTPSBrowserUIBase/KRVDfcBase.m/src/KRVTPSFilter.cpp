@@ -6,18 +6,30 @@
 #include <string>
 #include <unordered_set>
 
+#include "KRV3DViewer.h"
 #include "KRVComponentBase.h"
+#include "KRVDbrFilterAndClippingController.h"
+#include "KRVDbrWidgetManagerInfoFilterAndCutting.h"
+#include "KRVDfuActivateAndDisplayToolbox.h"
+#include "KRVDfuAssert.h"
 #include "KRVDfuModelList.h"
+#include "KRVFrmLayout.h"
 #include "KRVIAlias.h"
+#include "KRVIBuildPath.h"
+#include "KRVIDriClippingFactory.h"
+#include "KRVIImmObjectNavigate.h"
 #include "KRVIMBXCapture.h"
 #include "KRVIMBXDimensionValues.h"
 #include "KRVIMBXNameServices.h"
 #include "KRVIMBXServices.h"
 #include "KRVIMBXSet.h"
+#include "KRVIMBXViewAndLightSetDisplay.h"
 #include "KRVINavigateObject.h"
 #include "KRVITPS.h"
+#include "KRVITPSCaptureServices.h"
 #include "KRVITPSDatumTarget.h"
 #include "KRVITPSDimensionLimits.h"
+#include "KRVITPSLightObject.h"
 #include "KRVITPSSetManager.h"
 #include "KRVITPSSpecialText.h"
 #include "KRVITPSTextVisu.h"
@@ -383,6 +395,115 @@ void CollectDrawnWith(KRVBaseUnknown* annotation, KRVListValKRVBaseUnknown_var& 
                            });
 }
 
+// The full path from the product root to a view or a capture: the object's own path under the
+// representation instance that holds its set, and that instance's parents up to the root.
+HRESULT BuildViewOrCapturePath(KRVBaseUnknown* iObj, KRVPathElement** oPath) {
+  if (!KRVDfuAssert::Pointer(iObj, "iObj", __FILE__, __LINE__) ||
+      !KRVDfuAssert::Pointer(oPath, "oPath", __FILE__, __LINE__))
+    return E_FAIL;
+  *oPath = nullptr;
+  KRVITPSView_var qiView(iObj);
+  KRVIMBXCapture_var qiCapture(iObj);
+  if (!KRVDfuAssert::Handler(qiView || qiCapture, "qiView || qiCapture", __FILE__, __LINE__))
+    return E_FAIL;
+  KRVITPSSet* rawSet = nullptr;
+  const HRESULT listed = qiView ? qiView->GetSet(&rawSet) : qiCapture->GetSet(&rawSet);
+  auto tpsSet = KRVITPSSet_var::Adopt(SUCCEEDED(listed) ? rawSet : nullptr);
+  KRVIMBXSet_var set(tpsSet.get());
+  if (!KRVDfuAssert::Handler(static_cast<bool>(set), qiView ? "srTPSSet" : "srSet", __FILE__,
+                             __LINE__))
+    return E_FAIL;
+  KRVBaseUnknown_var srRepInst;
+  if (FAILED(set->GetRepresentation(srRepInst.GetAddress()))) srRepInst = nullptr;
+  if (!KRVDfuCheckHandler(srRepInst) || !KRVDfuCheckBool(srRepInst->IsAKindOf("ZephBSMInstance")))
+    return E_FAIL;
+  KRVIBuildPath_var qiBuildPath(iObj);
+  if (!KRVDfuCheckHandler(qiBuildPath)) return E_FAIL;
+  KRVPathElement* raw = nullptr;
+  if (FAILED(qiBuildPath->BuildPath(nullptr, &raw))) raw = nullptr;
+  auto path = KRVPathElement_var::Adopt(raw);
+  if (!path) return E_FAIL;
+  // Above the object's own path: the representation instance, then each of its parents. A path
+  // that already holds the instance is complete.
+  bool complete = false;
+  for (int i = 0; i < path->GetSize() && !complete; ++i)
+    complete = (*path)[i] && (*path)[i]->GetImpl() == srRepInst->GetImpl();
+  if (!complete) {
+    path->AddFatherElement(srRepInst.get());
+    KRVIImmObjectNavigate_var srObjNav(srRepInst.get());
+    if (KRVDfuCheckHandler(srObjNav)) {
+      KRVBaseUnknown_var parent;
+      for (int depth = 0; depth < 1000 && srObjNav; ++depth) {
+        if (srObjNav->GetParent(parent.GetAddress()) != S_OK || !parent) break;
+        path->AddFatherElement(parent.get());
+        srObjNav = KRVIImmObjectNavigate_var(parent.get());
+        parent = nullptr;
+      }
+    }
+  }
+  path->AddRef();
+  *oPath = path.get();
+  return S_OK;
+}
+
+// The current window, with the reports the display side effects make.
+KRVFrmWindow* CurrentWindow() {
+  KRVFrmLayout* pFrmLayout = KRVFrmLayout::GetCurrentLayout();
+  if (!KRVDfuCheckPointer(pFrmLayout)) return nullptr;
+  KRVFrmWindow* pFrmWindow = pFrmLayout->GetCurrentWindow();
+  return KRVDfuCheckPointer(pFrmWindow) ? pFrmWindow : nullptr;
+}
+
+// Brings a view chosen by a filter into the current window: its display in the viewer, the
+// camera in front of its display area, its clipping. Best effort: failures are reported only.
+void BringViewIntoWindow(KRVBaseUnknown* view) {
+  KRVIMBXViewAndLightSetDisplay* rawDisplay = nullptr;
+  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXViewAndLightSetDisplayComponent, &rawDisplay)))
+    return;
+  auto display = KRVIMBXViewAndLightSetDisplay_var::Adopt(rawDisplay);
+  if (!display) return;
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  KRVFrmWindow* current = layout ? layout->GetCurrentWindow() : nullptr;
+  if (KRVVar<KRV3DViewer> viewer{current ? current->GetViewer() : nullptr})
+    display->SetViewer(viewer.get());
+  KRVPathElement* rawPath = nullptr;
+  if (FAILED(BuildViewOrCapturePath(view, &rawPath))) rawPath = nullptr;
+  auto path = KRVPathElement_var::Adopt(rawPath);
+  if (path) display->DisplayView(path.get());
+  display = nullptr;
+
+  KRVFrmWindow* window = CurrentWindow();
+  if (!window) return;
+  KRV3DViewpoint viewpoint;
+  KRVDfuActivateAndDisplayToolbox::ReframeOnDisplayArea(path.get(), window, viewpoint);
+  KRVIDriClippingFactory_var qiClippingFact(view);
+  if (!KRVDfuCheckHandler(qiClippingFact)) return;
+  KRVIDriClipping* rawClipping = nullptr;
+  if (FAILED(qiClippingFact->CreateClipping(path.get(), 1, &rawClipping))) rawClipping = nullptr;
+  auto clipping = KRVVar<KRVIDriClipping>::Adopt(rawClipping);
+  KRVDbrWidgetManagerInfoFilterAndCutting info(qiClippingFact.get(), true);
+  KRVDbrFilterAndClippingController::ApplyFilterAndClipping(nullptr, clipping.get(), window, info);
+}
+
+// Displays a capture chosen by a filter in the current window, when it is a light capture.
+void DisplayChosenCapture(KRVBaseUnknown* capture) {
+  KRVITPSLightObject_var piTPSLightCapt(capture);
+  if (!KRVDfuCheckHandler(piTPSLightCapt)) return;
+  KRVITPSCaptureServices* rawServices = nullptr;
+  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSLightCaptureServicesComponent, &rawServices)))
+    return;
+  auto services = KRVITPSCaptureServices_var::Adopt(rawServices);
+  KRVFrmWindow* window = services ? CurrentWindow() : nullptr;
+  if (!window) return;
+  KRVPathElement* rawPath = nullptr;
+  if (FAILED(BuildViewOrCapturePath(capture, &rawPath))) rawPath = nullptr;
+  auto path = KRVPathElement_var::Adopt(rawPath);
+  if (!path) return;
+  KRVITPSCaptureServices::CaptureStatus status = KRVITPSCaptureServices::NoProblem;
+  services->DisplayCapture(path.get(), 1, window, status);
+  services->SendCaptureStatusInfoTip(status);
+}
+
 KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
   return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
 }
@@ -464,6 +585,7 @@ KRVListValKRVBaseUnknown_var KRVTPSFilter::FilterTPSList(KRVListValKRVBaseUnknow
       KRVITPSList* elements = nullptr;
       const HRESULT hr = view->GetElements(&elements);
       IntersectTPSList(Adopted(elements, hr).get(), annotations, result);
+      BringViewIntoWindow(chosen.get());
       break;
     }
     case ChoiceCapture: {
@@ -475,6 +597,7 @@ KRVListValKRVBaseUnknown_var KRVTPSFilter::FilterTPSList(KRVListValKRVBaseUnknow
       KRVITPSList* members = nullptr;
       const HRESULT hr = capture->GetAnnotations(&members);
       IntersectTPSList(Adopted(members, hr).get(), annotations, result);
+      DisplayChosenCapture(chosen.get());
       break;
     }
     default:
