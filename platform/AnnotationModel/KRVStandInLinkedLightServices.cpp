@@ -32,3 +32,15 @@ HRESULT KRVStandInLinkedLightServices::AddLightTTRSToHSO(KRVITTRS* ttrs, KRVPath
                      model->Name() + "," + std::to_string(added));
   return S_OK;
 }
+
+HRESULT KRVStandInLinkedLightServices::GetLinkedAnnotations(
+    KRVBaseUnknown* object, KRVListValKRVBaseUnknown_var& annotations, int) {
+  KRVStandInObject* model = KRVStandInObject::From(object);
+  if (!model) return E_INVALIDARG;
+  if (model->Fails("GetLinkedAnnotations")) return E_FAIL;
+  const std::vector<KRVBaseUnknown_var> linked = model->Related(KRVStandInRole::LinkedLight);
+  for (const KRVBaseUnknown_var& annotation : linked) annotations.Append(annotation);
+  KRVJournal::Record("GetLinkedAnnotations", "LinkedLight",
+                     model->Name() + "," + std::to_string(linked.size()));
+  return S_OK;
+}

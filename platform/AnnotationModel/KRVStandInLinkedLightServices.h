@@ -14,6 +14,10 @@ class KRV_PLATFORM_API KRVStandInLinkedLightServices : public KRVIMBXLinkedLight
 
   // KRVIMBXLinkedLightServices
   HRESULT AddLightTTRSToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso) override;
+  // The object's LinkedLight relation. Journal: "GetLinkedAnnotations" (LinkedLight, object,
+  // number appended).
+  HRESULT GetLinkedAnnotations(KRVBaseUnknown* object, KRVListValKRVBaseUnknown_var& annotations,
+                               int option) override;
 
  private:
   KRVStandInLinkedLightServices() = default;
