@@ -129,6 +129,14 @@ class KRV_DFC_API KRVTPSFilter {
 
   // The annotations related to the filter's features.
   KRVListValKRVBaseUnknown_var GetTolerancesToFeature(KRVListValKRVBaseUnknown_var annotations);
+  // Appends to `result` the entries of `annotations` (last to first) that the TTRS services link
+  // to `geometry`; E_FAIL for a missing argument or current editor, or when they cannot tell.
+  // The annotations linked to a geometric feature, appended to `collected`.
+  void CollectLinkedToGeometry(KRVBaseUnknown* feature, KRVListValKRVBaseUnknown_var& annotations,
+                               KRVListValKRVBaseUnknown_var& collected);
+  HRESULT GetTPSLinkedToGeom(KRVBaseUnknown_var& geometry,
+                             KRVListValKRVBaseUnknown_var* annotations,
+                             KRVListValKRVBaseUnknown_var* result);
   // Every view, or every capture, of the session's sets, in order; E_FAIL and an empty list
   // when a set is not listed or its views or captures cannot be read.
   HRESULT GetViewsList(KRVListValKRVBaseUnknown_var& list);

@@ -172,4 +172,20 @@ TEST_F(FilterEvaluationTest, ATypeFilterNeverKeepsATextVisualization) {
   EXPECT_EQ(Filter(ChoiceType, "Flatness"), (Strings{"Flatness.1"}));
 }
 
+TEST_F(FilterEvaluationTest, AGeometricFeatureCollectsWhatIsLinkedToIt) {
+  KRVStandInScene& s = Scene();
+  // A cell that knows its annotations.
+  s.AddObject("Part", "Edge.1", "KRVREdgeImpl", {"KRVITPSLinkedTPSOfCell"});
+  Object("Part/Edge.1")->Append(KRVStandInRole::LinkedTPS, Object("Part/Set.1/Text.1"));
+  Object("Part/Edge.1")->Append(KRVStandInRole::LinkedTPS, Object("Part/Set.1/Dim.1"));
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Edge.1"}), (Strings{"Dim.1", "Text.1"}));
+  // Other geometry: the light annotations linked to it, else what the TTRS services link.
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Point.1"}), (Strings{"Flatness.1"}));
+  Object("Part/Set.1/Point.1")->Append(KRVStandInRole::LinkedLight, Object("Part/Set.1/Angle.1"));
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Point.1"}), (Strings{"Angle.1"}));
+  // A failed request collects nothing.
+  Object("Part/Set.1/Point.1")->SetFailing("GetLinkedAnnotations");
+  EXPECT_EQ(Filter(ChoiceFeat, "", 0.0, {"Part/Set.1/Point.1"}), Strings{});
+}
+
 }  // namespace

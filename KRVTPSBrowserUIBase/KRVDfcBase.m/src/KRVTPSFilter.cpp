@@ -13,6 +13,7 @@
 #include "KRVDfuActivateAndDisplayToolbox.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuModelList.h"
+#include "KRVFrmEditor.h"
 #include "KRVFrmLayout.h"
 #include "KRVIAlias.h"
 #include "KRVIBuildPath.h"
@@ -20,16 +21,20 @@
 #include "KRVIImmObjectNavigate.h"
 #include "KRVIMBXCapture.h"
 #include "KRVIMBXDimensionValues.h"
+#include "KRVIMBXLinkedLightServices.h"
 #include "KRVIMBXNameServices.h"
 #include "KRVIMBXServices.h"
 #include "KRVIMBXSet.h"
 #include "KRVIMBXViewAndLightSetDisplay.h"
 #include "KRVINavigateObject.h"
+#include "KRVIPLMNavOccurrence.h"
+#include "KRVIPathAccess.h"
 #include "KRVITPS.h"
 #include "KRVITPSCaptureServices.h"
 #include "KRVITPSDatumTarget.h"
 #include "KRVITPSDimensionLimits.h"
 #include "KRVITPSLightObject.h"
+#include "KRVITPSLinkedTPSOfCell.h"
 #include "KRVITPSSetManager.h"
 #include "KRVITPSSpecialText.h"
 #include "KRVITPSTextVisu.h"
@@ -37,6 +42,7 @@
 #include "KRVITPSUIServices.h"
 #include "KRVITPSView.h"
 #include "KRVITTRS.h"
+#include "KRVITTRSServices.h"
 #include "KRVMsgCatalog.h"
 
 const KRVString KeyTypeAll("TypeAll");
@@ -659,10 +665,115 @@ KRVListValKRVBaseUnknown_var KRVTPSFilter::GetTolerancesToFeature(
                                  CollectMembers(annotations, index, collected);
                                  return true;
                                });
+    } else {
+      CollectLinkedToGeometry(feature, annotations, collected);
     }
   }
   if (_Features.Size() >= 2) KRVDfuModelList::RemoveDuplicates(collected);
   return collected;
+}
+
+namespace {
+// The host types of the cells whose linked annotations they know themselves or the TTRS
+// services know.
+constexpr const char* kCellTypes[] = {
+    "KRVBorderREdgeImpl", "KRV_1_1", "KRVRSurImpl", "KRV_2_1",          "KRVBorderFVertexImpl",
+    "KRVREdgeImpl",       "KRV_4_1", "KRV_36_1",    "KRVWireREdgeImpl", "KRVBrpObject"};
+
+bool IsCell(KRVBaseUnknown* object) {
+  for (const char* type : kCellTypes)
+    if (object->IsAKindOf(type)) return true;
+  return false;
+}
+}  // namespace
+
+void KRVTPSFilter::CollectLinkedToGeometry(KRVBaseUnknown* feature,
+                                           KRVListValKRVBaseUnknown_var& annotations,
+                                           KRVListValKRVBaseUnknown_var& collected) {
+  KRVBaseUnknown_var geometry(feature);
+  if (IsCell(feature)) {
+    if (KRVITPSLinkedTPSOfCell_var cell(feature); cell) {
+      KRVITPSList* linked = nullptr;
+      const HRESULT hr = cell->GetLinkedTPS(&linked);
+      KRVTPSIdentitySet index;
+      index.AddAll(Adopted(linked, hr).get());
+      CollectMembers(annotations, index, collected);
+    } else {
+      GetTPSLinkedToGeom(geometry, &annotations, &collected);
+    }
+    return;
+  }
+  KRVIMBXLinkedLightServices* rawServices = nullptr;
+  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXLinkedLightComponent, &rawServices)))
+    rawServices = nullptr;
+  auto services = KRVIMBXLinkedLightServices_var::Adopt(rawServices);
+  if (!services) {
+    GetTPSLinkedToGeom(geometry, &annotations, &collected);
+    return;
+  }
+  KRVListValKRVBaseUnknown_var linked;
+  if (FAILED(services->GetLinkedAnnotations(KRVDfuModelList::ToBase(feature).get(), linked, 0)))
+    return;
+  if (linked.IsEmpty()) {
+    GetTPSLinkedToGeom(geometry, &annotations, &collected);
+    return;
+  }
+  KRVTPSIdentitySet index;
+  for (const KRVBaseUnknown_var& item : linked) index.Add(item.get());
+  CollectMembers(annotations, index, collected);
+}
+
+HRESULT KRVTPSFilter::GetTPSLinkedToGeom(KRVBaseUnknown_var& geometry,
+                                         KRVListValKRVBaseUnknown_var* annotations,
+                                         KRVListValKRVBaseUnknown_var* result) {
+  KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+  if (!geometry || !annotations || !result || !editor) return E_FAIL;
+  KRVBaseUnknown* impl = KRVDfuModelList::Identity(geometry.get());
+  KRVITPSList* rawLinked = nullptr;
+  HRESULT hr = E_FAIL;
+  // In a product occurrence, the light TTRS services answer in its context.
+  const KRVPathElement& active = editor->GetUIActiveObject();
+  for (int i = active.GetSize() - 1; i >= 0; --i) {
+    KRVBaseUnknown* element = active[i];
+    if (!element || !KRVIPLMNavOccurrence_var(element)) continue;
+    if (element->GetImpl() && element->GetImpl()->IsAKindOf("ZephBSMInstance")) {
+      KRVITTRSServices* rawLight = nullptr;
+      if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXLightTTRSServicesComponent, &rawLight)))
+        if (auto light = KRVITTRSServices_var::Adopt(rawLight))
+          hr = light->GetLinkedAnnotations(impl, &rawLinked, KRVDfuModelList::ToBase(element).get(),
+                                           nullptr);
+    }
+    break;
+  }
+  if (FAILED(hr)) {
+    if (rawLinked) rawLinked->Release();
+    rawLinked = nullptr;
+    KRVITTRSServices* rawServices = nullptr;
+    if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSTTRSServicesComponent, &rawServices)))
+      return E_FAIL;
+    auto services = KRVITTRSServices_var::Adopt(rawServices);
+    if (!services) return E_FAIL;
+    KRVBaseUnknown_var pathObject;
+    if (KRVIPathAccess_var access(geometry.get());
+        access && SUCCEEDED(access->GetPathObject(pathObject.GetAddress())) && pathObject) {
+      KRVIMBXServices* rawMBX = nullptr;
+      if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXServicesComponent, &rawMBX)))
+        if (auto mbx = KRVVar<KRVIMBXServices>::Adopt(rawMBX)) {
+          KRVIUnknownList* context = nullptr;
+          mbx->SetTTRSPathContext(services.get(), pathObject.get(), &context);
+          if (context) context->Release();
+        }
+    }
+    hr = services->GetLinkedAnnotations(impl, &rawLinked, nullptr, nullptr);
+    if (FAILED(hr)) {
+      if (rawLinked) rawLinked->Release();
+      return hr;
+    }
+  }
+  KRVTPSIdentitySet index;
+  index.AddAll(KRVVar<KRVITPSList>::Adopt(rawLinked).get());
+  CollectMembers(*annotations, index, *result);
+  return S_OK;
 }
 
 HRESULT KRVTPSFilter::GetViewsList(KRVListValKRVBaseUnknown_var& list) {
