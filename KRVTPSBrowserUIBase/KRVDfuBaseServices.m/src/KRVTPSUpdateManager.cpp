@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "KRVComponentBase.h"
@@ -36,9 +37,33 @@ KRVTPSUpdateManager* KRVTPSUpdateManager::_Cmd = nullptr;
 
 namespace {
 
+// The visual properties of the objects an application touches, obtained once per object while
+// the application runs: it reads and writes each annotation's show attribute several times.
+class KRVVisPropertiesCache {
+ public:
+  KRVVisPropertiesCache() : _pPrevious(_pCurrent) { _pCurrent = this; }
+  ~KRVVisPropertiesCache() { _pCurrent = _pPrevious; }
+  KRVVisPropertiesCache(const KRVVisPropertiesCache&) = delete;
+  KRVVisPropertiesCache& operator=(const KRVVisPropertiesCache&) = delete;
+
+  // The object's visual properties (null when it has none): from the running application's
+  // cache when there is one.
+  static KRVIVisProperties_var Of(KRVBaseUnknown* object) {
+    if (!_pCurrent || !object) return KRVIVisProperties_var(object);
+    auto [it, added] = _pCurrent->_Properties.try_emplace(object->GetImpl());
+    if (added) it->second = KRVIVisProperties_var(object);
+    return it->second;
+  }
+
+ private:
+  std::unordered_map<KRVBaseUnknown*, KRVIVisProperties_var> _Properties;
+  KRVVisPropertiesCache* _pPrevious;
+  static inline KRVVisPropertiesCache* _pCurrent = nullptr;
+};
+
 // The show attribute through the visual properties; false when the object has none.
 bool ReadShow(KRVBaseUnknown* object, int& show) {
-  KRVIVisProperties_var properties(object);
+  KRVIVisProperties_var properties = KRVVisPropertiesCache::Of(object);
   KRVVisPropertiesValues values;
   return properties &&
          SUCCEEDED(
@@ -47,7 +72,7 @@ bool ReadShow(KRVBaseUnknown* object, int& show) {
 }
 
 bool WriteShow(KRVBaseUnknown* object, int show) {
-  KRVIVisProperties_var properties(object);
+  KRVIVisProperties_var properties = KRVVisPropertiesCache::Of(object);
   if (!properties) return false;
   KRVVisPropertiesValues values;
   values.SetShowAttr(show);
@@ -316,6 +341,7 @@ HRESULT KRVTPSUpdateManager::UpdateVisuAfterFilter() {
   const unsigned char useShowNoShow = KRVTPSCheckProject("TPC_Dev_ShowNoShow", 15) ? 1 : 0;
   const std::vector<KRVTPSFilter*> chain = CurrentChain();
   if (!chain.empty()) {
+    KRVVisPropertiesCache cache;
     const KRVListValKRVBaseUnknown_var& all = _TPSList;
     KRVListValKRVBaseUnknown_var kept = all;
     std::vector<int> before;
