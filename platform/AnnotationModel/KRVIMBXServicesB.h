@@ -2,8 +2,8 @@
 
 #include "KRVRawColl.h"
 #include "KRVTie.h"
-#include "KRVVar.h"
 #include "KRVUnicodeString.h"
+#include "KRVVar.h"
 
 // Services of the annotation application that the host's annotation modules call: the design
 // mode of a product, an internal filter list, and the display names and icons of annotation

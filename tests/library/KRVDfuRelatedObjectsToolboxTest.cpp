@@ -170,14 +170,14 @@ TEST_F(RelatedObjectsToolboxTest, APickWithoutAWindowIsAnError) {
 
 // The items of one provider, and the tooltip text they give. An item with a link text is a
 // link item.
-struct ItemSpec {
+struct ItemRow {
   const char* title;
   const char* comment;
   const char* link = nullptr;
 };
 struct TextCase {
   const char* name;
-  std::vector<ItemSpec> items = {};
+  std::vector<ItemRow> items = {};
   std::string before = "";
   std::string text;
 };
@@ -187,10 +187,10 @@ class TooltipTextTest : public RelatedObjectsToolboxTest,
 
 TEST_P(TooltipTextTest, JoinsTheNonEmptyPartsOneALine) {
   KRVStandInObject* provider = Object("Root/Set.1/Text.1");
-  for (const ItemSpec& spec : GetParam().items) {
+  for (const ItemRow& row : GetParam().items) {
     KRVI3DMTooltipItem_var item =
-        spec.link ? KRVStandInTooltipItem::CreateLink(spec.title, spec.link, spec.comment)
-                  : KRVStandInTooltipItem::Create(spec.title, spec.comment);
+        row.link ? KRVStandInTooltipItem::CreateLink(row.title, row.link, row.comment)
+                 : KRVStandInTooltipItem::Create(row.title, row.comment);
     provider->Append(KRVStandInRole::TooltipItems, item.get());
   }
   KRVUnicodeString text(GetParam().before);

@@ -99,7 +99,7 @@ TEST_P(OpenLinkTest, OpensOnlyWellFormedLinksOfAllowedSchemes) {
 
 INSTANTIATE_TEST_SUITE_P(Links, OpenLinkTest,
                          ::testing::ValuesIn(std::vector<OpenCase>{
-                             {"Https", "https://example.org/spec?a=1#b", S_OK, true},
+                             {"Https", "https://example.org/drawing?a=1#b", S_OK, true},
                              {"Mailto", "mailto:quality@example.org", S_OK, true},
                              {"File", "file:///srv/docs/part.pdf", S_OK, true},
                              {"SchemeCaseIgnored", "HTTP://example.org", S_OK, true},

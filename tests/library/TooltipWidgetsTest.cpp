@@ -128,10 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
          {"1", "1", "0", "https://a.example", "https://a.example", ""}},
         {"LinkWithTitle",
          true,
-         "Spec",
+         "Drawing",
          "https://a.example",
          "",
-         {"1", "1", "0", "Spec", "https://a.example", ""}},
+         {"1", "1", "0", "Drawing", "https://a.example", ""}},
         {"NothingToShow", false, "", "", "", {"0", "0", "0", "", "", ""}},
         {"LinkWithoutTitleOrText", true, "", "", "", {"1", "0", "0", "", "", ""}},
     }),
@@ -150,8 +150,9 @@ TEST_F(TooltipWidgetsTest, AClickOnTheTitleOpensTheLinkOfALinkItemOnly) {
     KRVBaseUnknown_var _Item;
     Strings _Opened;
   };
-  for (const Case& c : {Case{URL("Spec", "https://a.example/spec"), {"https://a.example/spec"}},
-                        Case{URL("", "javascript:alert(1)"), {}}, Case{Comment("T", "C"), {}}}) {
+  for (const Case& c :
+       {Case{URL("Drawing", "https://a.example/drawing"), {"https://a.example/drawing"}},
+        Case{URL("", "javascript:alert(1)"), {}}, Case{Comment("T", "C"), {}}}) {
     KRVContextualHelpHeader::ClearOpened();
     auto widget = MakeWidget<KRVDfuTooltipItem>("KRVDfuTooltipItem");
     widget->SetItem(KRVI3DMTooltipItem_var(c._Item.get()));
