@@ -531,6 +531,33 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+// The views or captures (as `members` gives them) of every listed set, in set order; a set that
+// is not listed or does not answer empties the list and fails.
+HRESULT ListOfListedSets(KRVITPSUIServices* uiServices,
+                         HRESULT (KRVIMBXSet::*members)(KRVITPSList**),
+                         KRVListValKRVBaseUnknown_var& list) {
+  list.RemoveAll();
+  if (!uiServices) return E_FAIL;
+  KRVITPSList* sets = nullptr;
+  const HRESULT hr = uiServices->ListSets(&sets, 0);
+  bool complete = true;
+  KRVDfuModelList::ForEach(Adopted(sets, hr).get(), [&](unsigned int,
+                                                        const KRVBaseUnknown_var& item) {
+    KRVIMBXSet_var set(item.get());
+    if (!set) return true;
+    int flag = 1;
+    KRVITPSList* found = nullptr;
+    if (FAILED(set->GetListingFlag(flag)) || flag != 0 || FAILED((set.get()->*members)(&found))) {
+      complete = false;
+      return false;
+    }
+    complete = KRVDfuModelList::AppendAll(KRVVar<KRVITPSList>::Adopt(found).get(), list);
+    return complete;
+  });
+  if (!complete) list.RemoveAll();
+  return complete ? S_OK : E_FAIL;
+}
+
 }  // namespace
 
 KRVListValKRVBaseUnknown_var KRVTPSFilter::FilterTPSList(KRVListValKRVBaseUnknown_var annotations,
@@ -777,49 +804,11 @@ HRESULT KRVTPSFilter::GetTPSLinkedToGeom(KRVBaseUnknown_var& geometry,
 }
 
 HRESULT KRVTPSFilter::GetViewsList(KRVListValKRVBaseUnknown_var& list) {
-  list.RemoveAll();
-  if (!_piUIServ) return E_FAIL;
-  KRVITPSList* sets = nullptr;
-  const HRESULT hr = _piUIServ->ListSets(&sets, 0);
-  bool complete = true;
-  KRVDfuModelList::ForEach(
-      Adopted(sets, hr).get(), [&](unsigned int, const KRVBaseUnknown_var& item) {
-        KRVIMBXSet_var set(item.get());
-        if (!set) return true;
-        int flag = 1;
-        KRVITPSList* views = nullptr;
-        if (FAILED(set->GetListingFlag(flag)) || flag != 0 || FAILED(set->GetViews(&views))) {
-          complete = false;
-          return false;
-        }
-        complete = KRVDfuModelList::AppendAll(KRVVar<KRVITPSList>::Adopt(views).get(), list);
-        return complete;
-      });
-  if (!complete) list.RemoveAll();
-  return complete ? S_OK : E_FAIL;
+  return ListOfListedSets(_piUIServ, &KRVIMBXSet::GetViews, list);
 }
 
 HRESULT KRVTPSFilter::GetCaptureList(KRVListValKRVBaseUnknown_var& list) {
-  list.RemoveAll();
-  if (!_piUIServ) return E_FAIL;
-  KRVITPSList* sets = nullptr;
-  const HRESULT hr = _piUIServ->ListSets(&sets, 0);
-  bool complete = true;
-  KRVDfuModelList::ForEach(
-      Adopted(sets, hr).get(), [&](unsigned int, const KRVBaseUnknown_var& item) {
-        KRVIMBXSet_var set(item.get());
-        if (!set) return true;
-        int flag = 1;
-        KRVITPSList* captures = nullptr;
-        if (FAILED(set->GetListingFlag(flag)) || flag != 0 || FAILED(set->GetCaptures(&captures))) {
-          complete = false;
-          return false;
-        }
-        complete = KRVDfuModelList::AppendAll(KRVVar<KRVITPSList>::Adopt(captures).get(), list);
-        return complete;
-      });
-  if (!complete) list.RemoveAll();
-  return complete ? S_OK : E_FAIL;
+  return ListOfListedSets(_piUIServ, &KRVIMBXSet::GetCaptures, list);
 }
 
 HRESULT KRVTPSFilter::IntersectTPSList(KRVITPSList* list, KRVListValKRVBaseUnknown_var& annotations,
