@@ -207,6 +207,17 @@ const std::vector<KRVHostAttribute> kAttributes = {
            if (light) node._pKind = KRVStandInKind::Find("lightSet");
            return true;
          }},
+    {._Key = "light",
+     ._Kinds = {"view"},
+     ._Doc = "bool: a view of a light set (late type \"KRVTPSLightView\" and the light facets)",
+     ._Phase = Phase::Read,
+     ._Read =
+         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
+           bool light = false;
+           if (!r.Read(v, light)) return false;
+           if (light) node._pKind = KRVStandInKind::Find("lightView");
+           return true;
+         }},
     {._Key = "include",
      ._Kinds = {"set"},
      ._Doc = "paths of annotations and constructed geometries of other sets it holds too",

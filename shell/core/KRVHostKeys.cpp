@@ -1,11 +1,13 @@
 #include <sstream>
 
+#include "KRVHostAskRow.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostRunner.h"
 #include "KRVHostStepRow.h"
+#include "KRVLibraryLoader.h"
 #include "KRVStandInKind.h"
 
-std::string KRVHostKeys() {
+std::string KRVHostKeys(const std::string& modulesPath) {
   std::ostringstream out;
   out << "Kinds of model objects, where each may stand, and the keys each takes besides "
          "\"name\", \"kind\" and \"note\":\n";
@@ -33,5 +35,19 @@ std::string KRVHostKeys() {
   out << "\nScript steps:";
   for (const std::string& keyword : KRVHostStepRow::Keywords()) out << " " << keyword;
   out << "\n";
+
+  // The operations of the host's modules come with them (loading them loads the library).
+  KRVLibraryLoader modules;
+  if (modulesPath.empty() || FAILED(modules.Open(modulesPath))) return out.str();
+  auto rows = reinterpret_cast<KRVHostAskRegistry* (*)()>(modules.FindSymbol(KRVHostAskRowsSymbol));
+  if (!rows) return out.str();
+  out << "\nWhat the host's modules ask (\"ask\": operation, \"of\": class, or \"object\" and "
+         "\"interface\"; \"arguments\"):\n";
+  for (const auto& [key, row] : rows()->Entries()) {
+    out << "\n" << key << (row->_OfObject ? " (of an object)" : "") << ": " << row->_Doc << "\n";
+    for (const KRVHostAskRow::Argument& argument : row->_Arguments)
+      out << "  " << argument._Name << (argument._Required ? "" : " (optional)") << ": "
+          << argument._Doc << "\n";
+  }
   return out.str();
 }

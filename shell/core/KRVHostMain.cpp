@@ -63,6 +63,7 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
   std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   KRVHostRunOptions options;
   options._LibraryPath = KRVLibraryLoader::PathNextToExecutable("libKRVDfcBase.so");
+  options._ModulesPath = KRVLibraryLoader::PathNextToExecutable("libKRVHostModules.so");
 
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) {
     out << kUsage;
@@ -74,7 +75,7 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
   }
 
   if (args.size() == 1 && args[0] == "keys") {
-    out << KRVHostKeys();
+    out << KRVHostKeys(options._ModulesPath);
     return KRVHostExitSuccess;
   }
 

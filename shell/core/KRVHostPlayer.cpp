@@ -36,3 +36,9 @@ bool KRVHostPlayer::Fail(const nlohmann::json& at, const std::string& message) {
   if (_pError) *_pError = ErrorAt(at, message);
   return false;
 }
+
+bool KRVHostPlayer::FailKey(const nlohmann::json& member, const std::string& message) {
+  if (_pError)
+    *_pError = KRVHostErrorAt(_Script._pDocument.get(), _Script._File, member, message, true);
+  return false;
+}

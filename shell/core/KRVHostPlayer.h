@@ -38,6 +38,8 @@ class KRVHostPlayer {
   KRVHostError ErrorAt(const nlohmann::json& at, const std::string& message) const;
   // Records the error of the step being checked or played; always false.
   bool Fail(const nlohmann::json& at, const std::string& message);
+  // The same at the key of the member `member` (an unknown key).
+  bool FailKey(const nlohmann::json& member, const std::string& message);
   // Counts for the closing line.
   void CountReport() { ++_Reports; }
   void CountExpectation(bool held) {

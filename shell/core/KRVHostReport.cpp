@@ -347,10 +347,13 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
   if (r.contains("answers") && !r["answers"].empty()) {
     out << "Answers:\n";
     for (const json& a : r["answers"]) {
-      out << "  " << Str(a["ask"]) << " " << Str(a["path"]);
-      if (a.contains("link")) out << " link " << OneLine(Str(a["link"]));
-      out << ": " << OneLine(a["answer"].dump(-1, ' ', false, json::error_handler_t::replace))
-          << "\n";
+      out << "  " << OneLine(Str(a["ask"])) << " of "
+          << OneLine(a.contains("of") ? Str(a["of"])
+                                      : Str(a["object"]) + " (" + Str(a["interface"]) + ")")
+          << ": " << Str(a["status"]);
+      if (!a["answer"].empty())
+        out << " " << OneLine(a["answer"].dump(-1, ' ', false, json::error_handler_t::replace));
+      out << "\n";
     }
   }
 

@@ -26,8 +26,8 @@ class KRVHostSession;
 //   journal       the host-service calls since the previous report: [{operation, object,
 //                 arguments}]
 //   openedLinks   the links the host's contextual help opened since the session began, in order
-//   answers       what the "ask" steps since the previous report were answered, in order:
-//                 [{ask, path, link?, answer}]
+//   answers       what the "ask" steps since the previous report got back, in order:
+//                 [{step, ask, of | object and interface, status, answer}]
 //
 // "Since the previous report" means since the last report step; an expect step looks at the
 // same report without moving that mark.

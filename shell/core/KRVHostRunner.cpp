@@ -20,7 +20,8 @@ int KRVHostPlay(const KRVHostScene& scene, const KRVHostRunOptions& options, std
                 std::ostream& err) {
   KRVHostError error;
   KRVHostSession session;
-  if (!session.Build(scene, options._LibraryPath, error)) return Report(err, error);
+  if (!session.Build(scene, options._LibraryPath, error, options._ModulesPath))
+    return Report(err, error);
   KRVHostPlayer player(scene._Script, session, options, out, err);
   if (!player.Check(error)) return Report(err, error);
   int status = player.Play(error);

@@ -14,6 +14,8 @@ inline constexpr int KRVHostExitBadInput = 2;
 struct KRVHostRunOptions {
   bool _Json = false;        // one JSON document per report step instead of the text form
   std::string _LibraryPath;  // the library to load; empty runs without it
+  // The host's other modules (the `ask` operations), loaded after the library; empty: none.
+  std::string _ModulesPath;
 };
 
 // Plays a scene's script in a new session.
@@ -40,7 +42,8 @@ int KRVHostMain(int argc, const char* const* argv, std::ostream& out, std::ostre
 
 // The scene format's kinds, their keys and the script steps, as the tables the reader walks
 // describe them.
-std::string KRVHostKeys();
+// With `modulesPath`, the operations the host's modules ask too.
+std::string KRVHostKeys(const std::string& modulesPath = "");
 
 // The built-in demo scene, with its script.
 const char* KRVHostDemoScene();

@@ -59,7 +59,9 @@ KRVHostSession::~KRVHostSession() {
   _Editors.clear();
   _pScene.reset();
   KRVFrmDelayedDestruction::Run();
-  // Nothing the library made may outlive its code.
+  // Nothing the library made may outlive its code; the modules go first, they use it.
+  _pAsks = nullptr;
+  _Modules.Close();
   _Loader.Close();
   KRVPlatformReset::Run();
 }
@@ -99,7 +101,7 @@ KRVHostError KRVHostSession::ErrorAt(const nlohmann::json& at, const std::string
 }
 
 bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& libraryPath,
-                           KRVHostError& error) {
+                           KRVHostError& error, const std::string& modulesPath) {
   _pDocument = scene._pDocument;
   _File = scene._File;
   KRVPlatformReset::Run();
@@ -124,6 +126,17 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
     error._File = libraryPath;
     error._Message = "cannot load the library: " + _Loader.LastError();
     return false;
+  }
+  if (!libraryPath.empty() && !modulesPath.empty()) {
+    if (FAILED(_Modules.Open(modulesPath))) {
+      error = KRVHostError{};
+      error._File = modulesPath;
+      error._Message = "cannot load the host modules: " + _Modules.LastError();
+      return false;
+    }
+    auto rows =
+        reinterpret_cast<KRVHostAskRegistry* (*)()>(_Modules.FindSymbol(KRVHostAskRowsSymbol));
+    _pAsks = rows ? rows() : nullptr;
   }
   _pCommands = std::make_unique<KRVFrmCommandSession>();
 
@@ -272,6 +285,18 @@ std::string KRVHostSession::NameOf(KRVBaseUnknown* object) const {
     return text;
   }
   return KRVStandInScene::NameOf(object);
+}
+
+const KRVHostAskRow* KRVHostSession::FindAsk(const std::string& key) const {
+  const KRVHostAskRow* const* row = _pAsks ? _pAsks->Find(key) : nullptr;
+  return row ? *row : nullptr;
+}
+
+std::vector<std::string> KRVHostSession::AskKeys() const {
+  std::vector<std::string> keys;
+  if (_pAsks)
+    for (const auto& [key, row] : _pAsks->Entries()) keys.push_back(key);
+  return keys;
 }
 
 bool KRVHostSession::HasEditor(const std::string& name) const {

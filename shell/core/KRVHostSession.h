@@ -9,6 +9,7 @@
 #include "KRVCommandHeader.h"
 #include "KRVFrmCommandSession.h"
 #include "KRVFrmLayout.h"
+#include "KRVHostAskRow.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostError.h"
 #include "KRVHostScene.h"
@@ -34,15 +35,24 @@ class KRVHostSession {
   // Builds the session: each node as its kind says (KRVStandInKind), then its attributes
   // (KRVHostAttribute). An error points into the scene file: a name taken twice, a path that
   // names nothing, a facet or a command class that does not exist. `libraryPath` empty
-  // runs without the library (for tests of the shell itself).
-  bool Build(const KRVHostScene& scene, const std::string& libraryPath, KRVHostError& error);
+  // runs without the library (for tests of the shell itself). `modulesPath`, when given with
+  // the library, is the library of the host's other modules (hostmodules/), loaded after it:
+  // the operations of `ask`.
+  bool Build(const KRVHostScene& scene, const std::string& libraryPath, KRVHostError& error,
+             const std::string& modulesPath = "");
 
   KRVStandInScene& Scene() const { return *_pScene; }
   KRVFrmCommandSession& Commands() const { return *_pCommands; }
   // The library played with; not open when the session runs without it.
   const KRVLibraryLoader& Library() const { return _Loader; }
 
-  // What the "ask" steps were answered, in order: {ask, path, link?, answer}.
+  // The operation "Of::Operation" the host's modules ask, or null; every key, in order.
+  const KRVHostAskRow* FindAsk(const std::string& key) const;
+  std::vector<std::string> AskKeys() const;
+  bool HasModules() const { return _pAsks != nullptr; }
+
+  // What the "ask" steps were answered, in order: {step, ask, of | object and interface,
+  // status, answer}.
   void AddAnswer(nlohmann::json answer) { _Answers.push_back(std::move(answer)); }
   const std::vector<nlohmann::json>& Answers() const { return _Answers; }
 
@@ -84,6 +94,9 @@ class KRVHostSession {
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::string _File;
   KRVLibraryLoader _Loader;
+  // The host's other modules, and the operations they ask.
+  KRVLibraryLoader _Modules;
+  KRVHostAskRegistry* _pAsks = nullptr;
   std::unique_ptr<KRVFrmCommandSession> _pCommands;
   std::unique_ptr<KRVStandInScene> _pScene;
   std::vector<Editor> _Editors;

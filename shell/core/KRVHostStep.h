@@ -74,10 +74,11 @@ struct Report {  // report what the user sees
 struct Expect {  // compare parts of the current report with given values
   const nlohmann::json* _pExpected = nullptr;
 };
-struct Ask {  // ask the library what another module of the host asks it (KRVHostAskRow)
-  std::string _Question;
-  std::string _Path;
-  std::optional<std::string> _Link;
+struct Ask {  // a call of the host's other modules: a class's operation, or an object's
+  std::string _Operation;
+  std::string _Of;                     // the exported class, or the interface asked
+  std::optional<std::string> _Object;  // the path of the object asked, for an interface
+  const nlohmann::json* _pArguments = nullptr;
 };
 }  // namespace KRVHostActions
 

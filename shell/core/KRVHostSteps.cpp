@@ -10,7 +10,7 @@
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmUndoStack.h"
-#include "KRVHostAskRow.h"
+#include "KRVHostAskStep.h"
 #include "KRVHostPlayer.h"
 #include "KRVHostReport.h"
 #include "KRVHostSession.h"
@@ -178,40 +178,6 @@ bool DoContext(KRVHostPlayer&, const KRVHostStep&, const Context& s) {
     KRVFrmContext::SetWorkshop(s._Name);
   else
     KRVFrmContext::SetWorkbench(s._Name);
-  return true;
-}
-
-// --- Ask
-
-bool ReadAsk(KRVHostReader& r, Object& o, const json& v, Ask& s) {
-  if (!r.Read(v, s._Question)) return false;
-  const KRVHostAskRow* row = KRVHostAskRow::Find(s._Question);
-  if (!row)
-    return r.Fail(v, "no question " + KRVHostQuote(s._Question) +
-                         " (questions: " + KRVHostJoin(KRVHostAskRow::Names()) + ")");
-  const json* path = o.Take("path");
-  if (!path) return o.Missing("path");
-  if (!ReadPath(r, *path, s._Path)) return false;
-  if (const json* link = o.Take("link")) {
-    if (!row->_TakesLink) return r.Fail(*link, KRVHostQuote(s._Question) + " takes no link");
-    s._Link.emplace();
-    return r.Read(*link, *s._Link);
-  }
-  return !row->_TakesLink || o.Missing("link");
-}
-
-bool DoAsk(KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
-  if (!p.Session().Library().IsOpen()) return p.Fail(step.Value(), "no library is loaded to ask");
-  KRVPathElement_var path = p.Session().MakePath(s._Path);
-  json answer;
-  std::string error;
-  if (!KRVHostAskRow::Find(s._Question)
-           ->_Answer(p.Session().Library(), path.get(), s._Link.value_or(""), answer, error))
-    return p.Fail(step.Value(), error);
-  json record = {{"ask", s._Question}, {"path", s._Path}};
-  if (s._Link) record["link"] = *s._Link;
-  record["answer"] = std::move(answer);
-  p.Session().AddAnswer(std::move(record));
   return true;
 }
 
@@ -435,13 +401,7 @@ const std::vector<KRVHostStepRow> kSteps = {
           return true;
         },
         CheckExpectation, Expectation),
-    Row::Row<Ask>(
-        "ask", ReadAsk,
-        [](KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
-          if (p.Session().MakePath(s._Path)) return true;
-          return p.Fail(step.At("path"), p.Session().DescribeMissing(s._Path));
-        },
-        DoAsk),
+    Row::Row<Ask>("ask", KRVHostReadAsk, KRVHostCheckAsk, KRVHostDoAsk),
 };
 
 }  // namespace

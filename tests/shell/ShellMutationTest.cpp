@@ -20,6 +20,7 @@ class MutationTest : public ::testing::Test {
     std::ostringstream out, err;
     KRVHostRunOptions options;
     options._LibraryPath = KRV_DFC_LIBRARY;
+    options._ModulesPath = KRV_HOST_MODULES;
     options._Json = (_Runs++ % 2) == 1;
     const int status = KRVHostRunText(scene, "mutated.json", nullptr, "", options, out, err);
     ASSERT_TRUE(status == KRVHostExitSuccess || status == KRVHostExitExpectationFailed ||

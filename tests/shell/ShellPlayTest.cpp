@@ -121,6 +121,7 @@ class PlayTest : public ::testing::Test {
     KRVHostRunOptions options;
     options._Json = json;
     options._LibraryPath = KRV_DFC_LIBRARY;
+    options._ModulesPath = KRV_HOST_MODULES;
     int status = KRVHostRunText(scene, "scene.json", &script, "script.json", options, out, err);
     _Out = out.str();
     _Err = err.str();
@@ -130,6 +131,7 @@ class PlayTest : public ::testing::Test {
     std::ostringstream out, err;
     KRVHostRunOptions options;
     options._LibraryPath = KRV_DFC_LIBRARY;
+    options._ModulesPath = KRV_HOST_MODULES;
     int status = KRVHostRunText(scene, file, nullptr, "", options, out, err);
     _Out = out.str();
     _Err = err.str();
@@ -293,6 +295,73 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /script/1/expect/objects/Root~1Part1~1Set.9: ",
      ._Fragment = "no \"Set.9\" under \"Root/Part1\"",
      ._BeforeAnyStep = true},
+    {._Name = "AskOfAnUnknownOperation",
+     ._Script = R"({"script": [{"report": "before"},
+                               {"ask": "IsShown", "of": "KRVDfuFacetServices"}]})",
+     ._Where = "at /script/1/ask: ",
+     ._Fragment = "no operation \"IsShown\" of \"KRVDfuFacetServices\" (operations: "
+                  "IsDisplayEnabled,",
+     ._BeforeAnyStep = true},
+    {._Name = "AskOfAClassNothingIsAskedOf",
+     ._Script = R"({"script": [{"ask": "Run", "of": "KRVNoSuchServices"}]})",
+     ._Where = "at /script/0/of: ",
+     ._Fragment = "the host's modules ask nothing of \"KRVNoSuchServices\" (asked: ",
+     ._BeforeAnyStep = true},
+    {._Name = "AskOfAnInterfaceWithoutItsObject",
+     ._Script = R"({"script": [{"ask": "GetAllViews", "of": "KRVI3DMViewsOfComponent"}]})",
+     ._Where = "at /script/0/of: ",
+     ._Fragment = "\"KRVI3DMViewsOfComponent\" is an interface: ask it of an \"object\"",
+     ._BeforeAnyStep = true},
+    {._Name = "AskOfAClassThroughAnObject",
+     ._Script = R"({"script": [{"ask": "IsDisplayEnabled", "object": "Root",
+                                "interface": "KRVDfuFacetServices"}]})",
+     ._Where = "at /script/0/interface: ",
+     ._Fragment = "\"KRVDfuFacetServices\" is a class: ask it with \"of\"",
+     ._BeforeAnyStep = true},
+    {._Name = "AskWithBothForms",
+     ._Script = R"({"script": [{"ask": "GetAllViews", "of": "KRVDfuFacetServices",
+                                "object": "Root", "interface": "KRVI3DMViewsOfComponent"}]})",
+     ._Where = "at /script/0/ask: ",
+     ._Fragment = "expected what is asked: \"of\" an exported class, or \"object\"",
+     ._BeforeAnyStep = true},
+    {._Name = "AskOfAnObjectThatNamesNothing",
+     ._Script = R"({"script": [{"ask": "GetAllViews", "object": "Root/Part9",
+                                "interface": "KRVI3DMViewsOfComponent"}]})",
+     ._Where = "at /script/0/object: ",
+     ._Fragment = "no \"Part9\" under \"Root\" (it holds: Part1)",
+     ._BeforeAnyStep = true},
+    {._Name = "AskWithAnUnknownArgument",
+     ._Script = R"({"script": [{"ask": "IsDisplayEnabled", "of": "KRVDfuFacetServices",
+                                "arguments": {"object": "Root", "deep": true}}]})",
+     ._Where = "script.json:2:65: at /script/0/arguments/deep: ",
+     ._Fragment = "unknown argument \"deep\" of \"KRVDfuFacetServices::IsDisplayEnabled\" "
+                  "(arguments: object)",
+     ._BeforeAnyStep = true},
+    {._Name = "AskWithAnArgumentOfTheWrongType",
+     ._Script = R"({"script": [{"ask": "ListAllSets", "of": "KRVDfuFacetServices",
+                                "arguments": {"root": "Root", "setOption": 1}}]})",
+     ._Where = "script.json:2:76: at /script/0/arguments/setOption: ",
+     ._Fragment = "expected true or false, found 1",
+     ._BeforeAnyStep = true},
+    {._Name = "AskWithAPathOfAListThatNamesNothing",
+     ._Script = R"({"script": [{"ask": "DisplayAnnotSetAndAnnotForRelatedAnnot",
+                                "of": "KRVDfuRelatedObjectsToolbox",
+                                "arguments": {"root": "Root", "related": ["Root/Part1", "Root/X"]}}]})",
+     ._Where = "at /script/0/arguments/related/1: ",
+     ._Fragment = "no \"X\" under \"Root\"",
+     ._BeforeAnyStep = true},
+    {._Name = "AskOfAPathThatNamesNothing",
+     ._Script = R"({"script": [{"ask": "IsDisplayEnabled", "of": "KRVDfuFacetServices",
+                                "arguments": {"object": "Root/Part9"}}]})",
+     ._Where = "at /script/0/arguments/object: ",
+     ._Fragment = "no \"Part9\" under \"Root\" (it holds: Part1)",
+     ._BeforeAnyStep = true},
+    {._Name = "AskWithoutARequiredArgument",
+     ._Script = R"({"script": [{"ask": "IsDisplayEnabled", "of": "KRVDfuFacetServices"}]})",
+     ._Where = "at /script/0/ask: ",
+     ._Fragment = "the argument \"object\" of \"KRVDfuFacetServices::IsDisplayEnabled\" is "
+                  "missing",
+     ._BeforeAnyStep = true},
     {._Name = "PickWhileNoCommandRuns",
      ._Script = R"({"script": [{"pick": "Root/Part1/Set.1"}]})",
      ._Where = "at /script/0/pick: ",
@@ -355,6 +424,29 @@ TEST_F(PlayTest, JsonReportsAreOneDocumentPerLineWithEveryPart) {
   EXPECT_EQ(reports[0]["cso"], json::array({"Root/Part1/Set.2"}));
   EXPECT_FALSE(reports[0]["journal"].empty());
   EXPECT_TRUE(reports[1]["journal"].empty()) << "the journal starts again after a report";
+}
+
+TEST_F(PlayTest, AnswersListEachAskWithWhatWasAskedItsStatusAndWhatCameBack) {
+  ASSERT_EQ(Run(kScene, R"({"script": [
+      {"ask": "GetObjectsToEnableOrDisableDisplay", "of": "KRVDfuFacetServices",
+       "arguments": {"path": "Root/Part1/Set.1/View.1"}},
+      {"ask": "GetAllViews", "object": "Root/Part1/Set.1/Flatness.1",
+       "interface": "KRVI3DMViewsOfComponent"},
+      {"report": "asked"}, {"report": "again"}]})",
+                true),
+            KRVHostExitSuccess)
+      << _Err;
+  std::istringstream lines(_Out);
+  std::vector<json> reports;
+  for (std::string line; std::getline(lines, line);) reports.push_back(json::parse(line));
+  ASSERT_EQ(reports.size(), 2u);
+  EXPECT_EQ(reports[0]["answers"], json::parse(R"([
+      {"step": "/script/0", "ask": "GetObjectsToEnableOrDisableDisplay",
+       "of": "KRVDfuFacetServices", "status": "S_OK",
+       "answer": {"plmObject": "Root/Part1", "objects": ["Root/Part1/Set.1/View.1"]}},
+      {"step": "/script/1", "ask": "GetAllViews", "object": "Root/Part1/Set.1/Flatness.1",
+       "interface": "KRVI3DMViewsOfComponent", "status": "E_NOINTERFACE", "answer": {}}])"));
+  EXPECT_EQ(reports[1]["answers"], json::array()) << "the answers start again after a report";
 }
 
 TEST_F(PlayTest, DialogsClockPointerSettingsAndEnvironmentReachTheHost) {
@@ -431,9 +523,11 @@ TEST_F(PlayTest, ExpectationsRenderOnlyWhatTheyCompare) {
   std::ostringstream out, err;
   KRVHostRunOptions options;
   options._LibraryPath = KRV_DFC_LIBRARY;
+  options._ModulesPath = KRV_HOST_MODULES;
   {
     KRVHostSession session;
-    ASSERT_TRUE(session.Build(scene, options._LibraryPath, error)) << error.Format();
+    ASSERT_TRUE(session.Build(scene, options._LibraryPath, error, options._ModulesPath))
+        << error.Format();
     KRVHostPlayer player(scene._Script, session, options, out, err);
     ASSERT_TRUE(player.Check(error)) << error.Format();
     EXPECT_EQ(player.Play(error), KRVHostExitExpectationFailed) << "the journal is not empty";

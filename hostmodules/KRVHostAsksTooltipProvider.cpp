@@ -1,0 +1,91 @@
+#include "KRV3DMTooltipProvider.h"
+#include "KRVDfuRelatedObjectsToolbox.h"
+#include "KRVHostAskCall.h"
+#include "KRVHostAskRegistration.h"
+#include "KRVIHuxTooltip.h"
+
+// What the host's immersive tooltip display asks a tooltip provider built over the item
+// providers of a pick, as the host builds one for the object under the pointer.
+namespace {
+
+using Type = KRVHostAskRow::Argument::Type;
+
+// The tooltip of the pick's item providers (the related-objects toolbox's), as the display
+// sees it; null with `status` when it cannot be built.
+KRVIHuxTooltip_var TooltipOf(KRVHostAskCall& call, HRESULT& status) {
+  KRVListValKRVBaseUnknown_var providers;
+  status = KRVDfuRelatedObjectsToolbox::GetTooltipMessage(call.Path("path"), providers);
+  auto provider = KRVVar<KRV3DMTooltipProvider>::Adopt(new KRV3DMTooltipProvider(providers));
+  KRVIHuxTooltip_var tooltip(provider.get());
+  if (!tooltip) status = E_NOINTERFACE;
+  return tooltip;
+}
+
+nlohmann::json TextsOf(const KRVListValKRVUnicodeString& lines) {
+  nlohmann::json texts = nlohmann::json::array();
+  for (const KRVUnicodeString& line : lines) texts.push_back(line.Std());
+  return texts;
+}
+
+const KRVHostAskRow::Argument kPick = {"path", Type::Path,
+                                       "the pick whose item providers the tooltip is built over"};
+
+const std::vector<KRVHostAskRow> kRows = {
+    {._Of = "KRV3DMTooltipProvider",
+     ._OfObject = false,
+     ._Operation = "GetDisplayInfo",
+     ._Arguments = {kPick},
+     ._Doc = "the lines of the tooltip; answers lines",
+     ._Call =
+         [](KRVHostAskCall& call) {
+           HRESULT hr = S_OK;
+           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+           if (!tooltip) return hr;
+           KRVListValKRVUnicodeString lines;
+           hr = tooltip->GetDisplayInfo(lines);
+           call.Answer("lines", TextsOf(lines));
+           return hr;
+         }},
+    {._Of = "KRV3DMTooltipProvider",
+     ._OfObject = false,
+     ._Operation = "GetHyperLinks",
+     ._Arguments = {kPick},
+     ._Doc = "the hyperlinks of the tooltip; answers links: [{id, text}], the id being what "
+             "OnSelectHyperLink takes",
+     ._Call =
+         [](KRVHostAskCall& call) {
+           HRESULT hr = S_OK;
+           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+           if (!tooltip) return hr;
+           KRVListValKRVString identifiers;
+           KRVListValKRVUnicodeString texts;
+           hr = tooltip->GetHyperLinks(identifiers, texts);
+           const nlohmann::json textList = TextsOf(texts);
+           nlohmann::json links = nlohmann::json::array();
+           size_t i = 0;
+           for (const KRVString& identifier : identifiers) {
+             links.push_back({{"id", identifier.Std()},
+                              {"text", i < textList.size() ? textList[i] : nlohmann::json("")}});
+             ++i;
+           }
+           call.Answer("links", std::move(links));
+           return hr;
+         }},
+    {._Of = "KRV3DMTooltipProvider",
+     ._OfObject = false,
+     ._Operation = "OnSelectHyperLink",
+     ._Arguments = {kPick, {"link", Type::Text, "the identifier of the hyperlink (any string)"}},
+     ._Doc = "the user clicks a hyperlink of the tooltip; what opened is in \"openedLinks\"; "
+             "answers nothing",
+     ._Call =
+         [](KRVHostAskCall& call) {
+           HRESULT hr = S_OK;
+           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+           if (!tooltip) return hr;
+           return tooltip->OnSelectHyperLink(KRVString(call.Text("link")));
+         }},
+};
+
+const KRVHostAskRegistration g_Rows(kRows);
+
+}  // namespace
