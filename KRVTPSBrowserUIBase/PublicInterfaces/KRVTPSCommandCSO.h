@@ -54,6 +54,10 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   // Copies every member as it is; the controller is never copied in use.
   KRVTPSCommandCSO& operator=(const KRVTPSCommandCSO& other);
 
+  // Hooks the current viewer of the current window: when that viewer is destroyed, the hook
+  // moves to the viewer that is then current.
+  void AddShortHelpCD();
+
  protected:
   ~KRVTPSCommandCSO() override;
 
@@ -93,6 +97,11 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   HRESULT CasGeometrie(KRVBaseUnknown* obj, KRVPathElement* path, KRVHSO* hso);
   HRESULT InternalViewActivated(KRVCSO* cso);
   HRESULT RemoveRepFromCurrentViewer(KRV3DBagRep*& rep);
+  // The hooked viewer is destroyed: the hook moves to the new current viewer.
+  void UpdateViewerCB(const char* event, void* publisher, KRVNotification* notification,
+                      void* clientData, int identifier);
+  // Takes the short-help and viewer-destroyed subscriptions off the hooked viewer and forgets it.
+  void UnhookViewer();
 
   // --- Annotation highlight
   HRESULT CasTPSpecification(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso);

@@ -41,6 +41,7 @@ class KRVTPSCommandCSOTestAccess {
   static HRESULT GenerateIdList(KRVRepPath& repPath, KRVRawCollint** list) {
     return KRVTPSCommandCSO::GetCommandCSO()->GenerateIdList(repPath, list);
   }
+  static void HookViewer() { KRVTPSCommandCSO::GetCommandCSO()->AddShortHelpCD(); }
 };
 
 namespace {
@@ -693,6 +694,30 @@ TEST_F(KRVTPSCommandCSOTest, ALightTTRSHighlightsTheCellsItNamesInTheTessellated
   KRVJournal::Clear();
   Select({At("Flatness.1")});
   EXPECT_TRUE(Journal({"GetTessellatedDocument", "GetSetStream"}).empty());
+}
+
+// --- The viewer hook
+
+TEST_F(KRVTPSCommandCSOTest, TheViewerHookMovesToTheNewCurrentViewerAndGoesWithTheController) {
+  auto viewer2 = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.2"));
+  auto window2 = KRVFrmWindow_var::Adopt(new KRVFrmWindow("Window.2", viewer2.get(), nullptr));
+  _pLayout->AddWindow(window2);
+  const char* destroyed = KRVVizViewer::VIEWER_DESTROYED;
+
+  Access::HookViewer();
+  EXPECT_EQ(_pViewer->GetPublisher().CountOf(destroyed), 1);
+  EXPECT_EQ(viewer2->GetPublisher().CountOf(destroyed), 0);
+
+  // The first window's viewer goes while the second window is current.
+  _pLayout->SetCurrentWindow(window2);
+  _pWindow->GetFrameViewer()->Destroy();
+  EXPECT_EQ(_pViewer->GetPublisher().CountOf(destroyed), 0);
+  EXPECT_EQ(viewer2->GetPublisher().CountOf(destroyed), 1);
+
+  KRVTPSCommandCSO::RemoveCommandCSO();
+  EXPECT_EQ(viewer2->GetPublisher().CountOf(destroyed), 0) << "unhooked with the controller";
+  window2->GetFrameViewer()->Destroy();
+  EXPECT_EQ(Diagnostics(), 0u);
 }
 
 }  // namespace

@@ -77,7 +77,9 @@
 #include "KRVTPSBubbleBarManager.h"
 #include "KRVTPSCSONotification.h"
 #include "KRVTPSHighlightLimitDlg.h"
+#include "KRVViewer.h"
 #include "KRVVisManager.h"
+#include "KRVVizViewer.h"
 
 KRVTPSCommandCSO* KRVTPSCommandCSO::TheCommandCSO = nullptr;
 bool KRVTPSCommandCSO::LimitWarningShown = false;
@@ -282,10 +284,8 @@ KRVTPSCommandCSO::~KRVTPSCommandCSO() {
   ReleaseMember(_piLinkedLightServ);
   ReleaseMember(_piUIServ);
 
+  UnhookViewer();
   RemoveRepFromCurrentViewer(_pRepViewAxis);
-
-  _pShortHelp = nullptr;
-  _pViewer = nullptr;
   _pLimitDlg = nullptr;
   ReleaseMember(_pContext);
   ReleaseMember(_piTooltip);
@@ -363,6 +363,38 @@ void KRVTPSCommandCSO::OnOptionChanged(const char*, void*, KRVNotification* iNot
     InternalViewActivated(pFrmEditor->GetCSO());
   else if (name.empty())
     InternalProcessSelection(pFrmEditor->GetCSO());
+}
+
+// --- The viewer hook
+
+void KRVTPSCommandCSO::AddShortHelpCD() {
+  KRVFrmWindow* window = CurrentWindow();
+  KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
+  if (!viewer) return;
+  _pViewer = viewer;
+  _iViewerDestroyedCB = viewer->GetPublisher().AddCallback(
+      KRVViewer::VIEWER_DESTROYED, this,
+      [](KRVBaseUnknown* client, const char* event, KRVNotification* notification, void* data,
+         int identifier) {
+        static_cast<KRVTPSCommandCSO*>(client)->UpdateViewerCB(event, nullptr, notification, data,
+                                                               identifier);
+      });
+}
+
+void KRVTPSCommandCSO::UpdateViewerCB(const char*, void*, KRVNotification*, void*, int) {
+  UnhookViewer();
+  AddShortHelpCD();
+}
+
+void KRVTPSCommandCSO::UnhookViewer() {
+  if (_pViewer) {
+    if (_iShortHelpCB != 0) _pViewer->GetPublisher().RemoveCallback(_iShortHelpCB);
+    if (_iViewerDestroyedCB != 0) _pViewer->GetPublisher().RemoveCallback(_iViewerDestroyedCB);
+  }
+  _iShortHelpCB = 0;
+  _iViewerDestroyedCB = 0;
+  _pViewer = nullptr;
+  _pShortHelp = nullptr;
 }
 
 // --- Selection processing
