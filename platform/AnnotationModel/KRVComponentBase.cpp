@@ -1,17 +1,11 @@
 #include "KRVComponentBase.h"
 
-#include <map>
 #include <string>
 #include <utility>
 
 #include "KRVJournal.h"
 
 namespace {
-std::map<std::pair<KRVComponentFamily, int>, KRVComponentBaseCreator>& Table() {
-  static std::map<std::pair<KRVComponentFamily, int>, KRVComponentBaseCreator> table;
-  return table;
-}
-
 HRESULT Instantiate(KRVComponentFamily family, const char* familyName, int number,
                     const KRVInterfaceId& iid, void** out) {
   if (!out) return E_INVALIDARG;
@@ -28,22 +22,30 @@ HRESULT Instantiate(KRVComponentFamily family, const char* familyName, int numbe
 }
 }  // namespace
 
+std::string KRVRegistryKeyText(const KRVComponentNumber& key) {
+  return std::string(key._Family == KRVComponentFamily::TPS ? "TPS " : "MBX ") +
+         std::to_string(key._Number);
+}
+
+KRVComponentBaseRegistry::Registry& KRVComponentBaseRegistry::Table() {
+  static Registry registry("ComponentBase");
+  return registry;
+}
+
 void KRVComponentBaseRegistry::Set(KRVComponentFamily family, int number,
                                    KRVComponentBaseCreator creator) {
-  Table()[{family, number}] = creator;
+  Remove(family, number);
+  Table().Add({family, number}, creator);
 }
 
 void KRVComponentBaseRegistry::Remove(KRVComponentFamily family, int number) {
-  Table().erase({family, number});
+  if (const KRVComponentBaseCreator* creator = Table().Find(KRVComponentNumber{family, number}))
+    Table().Remove({family, number}, *creator);
 }
 
 KRVComponentBaseCreator KRVComponentBaseRegistry::Find(KRVComponentFamily family, int number) {
-  auto it = Table().find({family, number});
-  return it == Table().end() ? nullptr : it->second;
-}
-
-void KRVComponentBaseRegistry::Clear() {
-  Table().clear();
+  const KRVComponentBaseCreator* creator = Table().Find(KRVComponentNumber{family, number});
+  return creator ? *creator : nullptr;
 }
 
 HRESULT KRVMBXInstantiateComponentBase(int number, const KRVInterfaceId& iid, void** out) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "KRVRegistry.h"
 #include "KRVVar.h"
 
 // Numbered service components of the annotation application. Two families share one registry;
@@ -38,12 +42,45 @@ enum KRVTPSComponent : int {
 // Creates a new component; returns an owned pointer or null.
 using KRVComponentBaseCreator = KRVBaseUnknown* (*)();
 
+// A numbered component: its family and its number.
+struct KRVComponentNumber {
+  KRVComponentFamily _Family;
+  int _Number;
+  bool operator==(const KRVComponentNumber&) const = default;
+};
+struct KRVComponentNumberHash {
+  std::size_t operator()(const KRVComponentNumber& key) const {
+    return std::hash<int>()(key._Number) * 2 + (key._Family == KRVComponentFamily::TPS ? 1 : 0);
+  }
+};
+// "MBX 0", "TPS 34": how diagnostics and the journal name a numbered component.
+KRV_PLATFORM_API std::string KRVRegistryKeyText(const KRVComponentNumber& key);
+
+// The numbered components, on the registry every dictionary of the host shares: a module
+// registers its components for as long as it is loaded (KRVComponentBaseRegistration), and a
+// second entry for a number is refused with a diagnostic. A scene, or a test, that stands in
+// its own component for a number replaces what is there with Set.
 class KRV_PLATFORM_API KRVComponentBaseRegistry {
  public:
+  using Registry = KRVRegistry<KRVComponentNumber, KRVComponentBaseCreator, KRVComponentNumberHash>;
+  static Registry& Table();
+
+  // Puts `creator` in place of whatever the number has (a stand-in of a scene or a test).
   static void Set(KRVComponentFamily family, int number, KRVComponentBaseCreator creator);
   static void Remove(KRVComponentFamily family, int number);
   static KRVComponentBaseCreator Find(KRVComponentFamily family, int number);
-  static void Clear();
+};
+
+// Registers a numbered component for the lifetime of a static (or of a test's scope):
+// "ComponentBaseRegistered", "ComponentBaseRemoved"; a number that is taken is refused with a
+// diagnostic and keeps its entry.
+class KRV_PLATFORM_API KRVComponentBaseRegistration
+    : public KRVScopedRegistration<KRVComponentBaseRegistry::Registry, KRVComponentNumber,
+                                   KRVComponentBaseCreator> {
+ public:
+  KRVComponentBaseRegistration(KRVComponentFamily family, int number,
+                               KRVComponentBaseCreator creator)
+      : KRVScopedRegistration(KRVComponentBaseRegistry::Table(), {family, number}, creator) {}
 };
 
 // Instantiate component `number` and answer its interface `iid` as a new reference; a failure
