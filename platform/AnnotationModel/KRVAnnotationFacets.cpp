@@ -34,6 +34,7 @@
 #include "KRVStandInCaptureDisplay.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInList.h"
+#include "KRVStandInProductContext.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInViewGeometry.h"
 #include "KRVStandInWideText.h"
@@ -274,6 +275,39 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
     if (Fails("HasActiveView")) return E_FAIL;
     recorded = Owner().Related(KRVStandInRole::ActiveView).empty() ? 0 : 1;
     return S_OK;
+  }
+  HRESULT GetContextMode(int& mode) override {
+    if (Fails("GetContextMode")) return E_FAIL;
+    mode = Context()._Mode;
+    return S_OK;
+  }
+  HRESULT GetLinkedObjects(KRVListValKRVBaseUnknown_var& objects) override {
+    if (Fails("GetLinkedObjects")) return E_FAIL;
+    for (const KRVBaseUnknown_var& object : Owner().Related(KRVStandInRole::LinkedObjects))
+      objects.Append(object);
+    return S_OK;
+  }
+  HRESULT GetRepresentationContextFlag(bool& flag) override {
+    if (Fails("GetRepresentationContextFlag")) return E_FAIL;
+    flag = Context()._RepresentationContext;
+    return S_OK;
+  }
+  HRESULT HasFavoriteContext(bool& favorite) override {
+    if (Fails("HasFavoriteContext")) return E_FAIL;
+    favorite = Context()._FavoriteContext;
+    return S_OK;
+  }
+  HRESULT GetExternalLinksFlag(bool& flag) override {
+    if (Fails("GetExternalLinksFlag")) return E_FAIL;
+    flag = Context()._ExternalLinks;
+    return S_OK;
+  }
+
+ private:
+  const KRVStandInProductContext& Context() const {
+    static const KRVStandInProductContext none;
+    const KRVStandInProductContext* context = Owner().FindState<KRVStandInProductContext>();
+    return context ? *context : none;
   }
 };
 
@@ -516,6 +550,5 @@ const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
 const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
 const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
-const KRVStandInFacetRegistration<Marker<KRVITPSLightObject>> g_LightObject;
 
 }  // namespace

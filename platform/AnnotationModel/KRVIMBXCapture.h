@@ -2,6 +2,7 @@
 
 #include "KRVITPSList.h"
 #include "KRVITPSSet.h"
+#include "KRVListValKRVBaseUnknown_var.h"
 
 // A capture: its annotations, views, sub-captures and constructed geometries; its camera,
 // active view, view mode and clipping flag; its set; whether it is current ("Current").
@@ -28,6 +29,14 @@ class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
   virtual HRESULT SetViewMode(int mode) = 0;
   // 1 when it records an active view, else 0.
   virtual HRESULT HasActiveView(int& recorded) = 0;
+  // Its product context: the context mode (2: only the linked objects are hidden), the linked
+  // objects of mode 2 (appended), whether representations take part, whether it stores a
+  // favorite context, whether it has external links.
+  virtual HRESULT GetContextMode(int& mode) = 0;
+  virtual HRESULT GetLinkedObjects(KRVListValKRVBaseUnknown_var& objects) = 0;
+  virtual HRESULT GetRepresentationContextFlag(bool& flag) = 0;
+  virtual HRESULT HasFavoriteContext(bool& favorite) = 0;
+  virtual HRESULT GetExternalLinksFlag(bool& flag) = 0;
 };
 
 using KRVIMBXCapture_var = KRVVar<KRVIMBXCapture>;

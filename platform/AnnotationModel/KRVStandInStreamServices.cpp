@@ -21,3 +21,14 @@ HRESULT KRVStandInStreamServices::ReadStream(KRVBaseUnknown* stream, KRVBaseUnkn
   if (!model) return E_INVALIDARG;
   return KRVStandInAnswers::OneOf(*model, "ReadStream", "StreamContent", content);
 }
+
+HRESULT KRVStandInStreamServices::GetReferenceDocument(KRVBaseUnknown* reference,
+                                                       KRVBaseUnknown** document) {
+  if (!document) return E_INVALIDARG;
+  *document = nullptr;
+  KRVJournal::Record("GetReferenceDocument", "StreamServices",
+                     KRVStandInAnswers::NameOf(reference));
+  const KRVStandInObject* model = KRVStandInObject::From(reference);
+  if (!model) return E_INVALIDARG;
+  return KRVStandInAnswers::OneOf(*model, "GetReferenceDocument", "Document", document);
+}

@@ -3,7 +3,8 @@
 #include "KRVIStreamUnstreamServices.h"
 
 // The stand-in stream services: a stream's content is its relation "StreamContent".
-// Journaled ("ReadStream", the stream's name).
+// A reference's document is its relation "Document". Journaled ("ReadStream", the stream's
+// name; "GetReferenceDocument", the reference's).
 class KRV_PLATFORM_API KRVStandInStreamServices : public KRVIStreamUnstreamServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -15,4 +16,5 @@ class KRV_PLATFORM_API KRVStandInStreamServices : public KRVIStreamUnstreamServi
 
   // KRVIStreamUnstreamServices
   HRESULT ReadStream(KRVBaseUnknown* stream, KRVBaseUnknown** content) override;
+  HRESULT GetReferenceDocument(KRVBaseUnknown* reference, KRVBaseUnknown** document) override;
 };

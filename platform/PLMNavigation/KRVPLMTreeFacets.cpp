@@ -2,10 +2,14 @@
 // references, the document of a linkable object and its DMU controller.
 #include "KRVIDMUController.h"
 #include "KRVILinkableObject.h"
+#include "KRVIPLMNavEntity.h"
+#include "KRVIPLMNavInstance.h"
 #include "KRVIPLMNavOccurrence.h"
+#include "KRVIPLMNavRepInstance.h"
 #include "KRVIPLMNavRepOccurrence.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
+#include "PLMIOmbVirtualObjectDescriptor.h"
 
 namespace {
 
@@ -32,6 +36,83 @@ class Occurrence final : public KRVStandInFacetOf<KRVIPLMNavOccurrence> {
     for (const KRVBaseUnknown_var& child : Owner().Related(KRVStandInRole::Children))
       if (KRVIPLMNavOccurrence_var(child) || KRVIPLMNavRepOccurrence_var(child))
         children.Append(child);
+    return S_OK;
+  }
+  HRESULT GetReference(KRVBaseUnknown** reference) override {
+    if (Fails("GetReference")) return E_FAIL;
+    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+  }
+  HRESULT GetInstance(KRVBaseUnknown** instance) override {
+    if (Fails("GetInstance")) return E_FAIL;
+    return FirstOf(Owner(), KRVStandInRole::Instance, instance, S_FALSE);
+  }
+};
+
+// The PLM type is the value "EntityType" (0 unless given).
+class Entity final : public KRVStandInFacetOf<KRVIPLMNavEntity> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIPLMNavEntity
+  HRESULT GetPLMType(int& type) override {
+    if (Fails("GetPLMType")) return E_FAIL;
+    type = static_cast<int>(Owner().Value("EntityType").value_or(0.0));
+    return S_OK;
+  }
+};
+
+// Whether `object` lies below `within` in the tree (or is it).
+bool IsWithin(KRVBaseUnknown* object, KRVBaseUnknown* within) {
+  for (KRVStandInObject* node = KRVStandInObject::From(object); node;
+       node = KRVStandInObject::From(node->First(KRVStandInRole::Parent)))
+    if (node == KRVStandInObject::From(within)) return true;
+  return false;
+}
+
+// The occurrences are the relation "Occurrences"; the PLM components the relation
+// "PLMComponents", the instance itself when it has none. Journaled ("GetOccurrences", the
+// object looked within, "-" for everywhere).
+class Instance final : public KRVStandInFacetOf<KRVIPLMNavInstance> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIPLMNavInstance
+  HRESULT GetOccurrences(KRVBaseUnknown* within, KRVListValKRVBaseUnknown_var& found) override {
+    const KRVStandInObject* place = KRVStandInObject::From(within);
+    Journal("GetOccurrences", place ? place->Name() : "-");
+    if (Fails("GetOccurrences")) return E_FAIL;
+    for (const KRVBaseUnknown_var& occurrence : Owner().Related(KRVStandInRole::Occurrences))
+      if (!within || IsWithin(occurrence.get(), within)) found.Append(occurrence);
+    return S_OK;
+  }
+  HRESULT GetPLMComponents(KRVListValKRVBaseUnknown_var& components) override {
+    if (Fails("GetPLMComponents")) return E_FAIL;
+    std::vector<KRVBaseUnknown_var> related = Owner().Related(KRVStandInRole::PLMComponents);
+    if (related.empty()) related.emplace_back(&Owner());
+    for (const KRVBaseUnknown_var& component : related) components.Append(component);
+    return S_OK;
+  }
+};
+
+class RepInstance final : public KRVStandInFacetOf<KRVIPLMNavRepInstance> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+};
+
+// The root reference and the instances are the relations "RootReference" and "Instances".
+class Descriptor final : public KRVStandInFacetOf<PLMIOmbVirtualObjectDescriptor> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // PLMIOmbVirtualObjectDescriptor
+  HRESULT GetRootReference(KRVBaseUnknown** reference) override {
+    if (Fails("GetRootReference")) return E_FAIL;
+    return FirstOf(Owner(), KRVStandInRole::RootReference, reference, S_FALSE);
+  }
+  HRESULT GetInstances(KRVListValKRVBaseUnknown_var& instances) override {
+    if (Fails("GetInstances")) return E_FAIL;
+    for (const KRVBaseUnknown_var& instance : Owner().Related(KRVStandInRole::Instances))
+      instances.Append(instance);
     return S_OK;
   }
 };
@@ -84,6 +165,10 @@ class DMUController final : public KRVStandInFacetOf<KRVIDMUController> {
 };
 
 const KRVStandInFacetRegistration<Occurrence> g_Occurrence;
+const KRVStandInFacetRegistration<Entity> g_Entity;
+const KRVStandInFacetRegistration<Instance> g_Instance;
+const KRVStandInFacetRegistration<RepInstance> g_RepInstance;
+const KRVStandInFacetRegistration<Descriptor> g_Descriptor;
 const KRVStandInFacetRegistration<RepOccurrence> g_RepOccurrence;
 const KRVStandInFacetRegistration<RepReference> g_RepReference;
 const KRVStandInFacetRegistration<Linkable> g_Linkable;

@@ -312,9 +312,19 @@ KRVStandInObject* KRVStandInScene::MakeView(const KRVStandInKind& kind, std::str
 
 KRVStandInObject* KRVStandInScene::AddCapture(std::string_view set, std::string_view name,
                                               const Paths& elements) {
+  return MakeCapture(Kind("capture"), set, name, elements);
+}
+
+KRVStandInObject* KRVStandInScene::AddLightCapture(std::string_view set, std::string_view name,
+                                                   const Paths& elements) {
+  return MakeCapture(Kind("lightCapture"), set, name, elements);
+}
+
+KRVStandInObject* KRVStandInScene::MakeCapture(const KRVStandInKind& kind, std::string_view set,
+                                               std::string_view name, const Paths& elements) {
   for (const std::string& element : elements)
     if (!Find(element)) return nullptr;
-  KRVStandInObject* capture = Add(Kind("capture"), set, name);
+  KRVStandInObject* capture = Add(kind, set, name);
   if (!capture) return nullptr;
   for (const std::string& element : elements) AddToCapture(PathOf(capture), element);
   return capture;

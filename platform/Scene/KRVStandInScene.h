@@ -79,6 +79,10 @@ class KRV_PLATFORM_API KRVStandInScene {
   // constructed geometries.
   KRVStandInObject* AddCapture(std::string_view set, std::string_view name,
                                const Paths& elements = {});
+  // A capture of a light set ("KRVTPSLightCapture"), with the facets of its product context
+  // (KRVStandInProductContext); elements as for AddCapture.
+  KRVStandInObject* AddLightCapture(std::string_view set, std::string_view name,
+                                    const Paths& elements = {});
   // A light object of one of the light late types; null for another type.
   KRVStandInObject* AddLightObject(std::string_view parent, std::string_view name,
                                    std::string_view lateType);
@@ -126,6 +130,8 @@ class KRV_PLATFORM_API KRVStandInScene {
   void Place(KRVStandInObject& set, KRVStandInObject& member);
   KRVStandInObject* MakeView(const KRVStandInKind& kind, std::string_view set,
                              std::string_view name, const Paths& elements);
+  KRVStandInObject* MakeCapture(const KRVStandInKind& kind, std::string_view set,
+                                std::string_view name, const Paths& elements);
   const KRVStandInKind& Kind(const char* name) const;
 
   struct Entry {

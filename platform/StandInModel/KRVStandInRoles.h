@@ -35,6 +35,20 @@ inline constexpr const char* ResultContainer = "ResultContainer";  // light obje
 inline constexpr const char* PathObject = "PathObject";            // geometry -> the path object it
                                                                    // was reached through
 
+// The product context of a light capture.
+inline constexpr const char* Reference = "Reference";          // occurrence -> its reference
+inline constexpr const char* Instance = "Instance";            // occurrence -> its instance
+inline constexpr const char* Occurrences = "Occurrences";      // instance -> its occurrences
+inline constexpr const char* PLMComponents = "PLMComponents";  // instance -> what designates it
+inline constexpr const char* RootReference = "RootReference";  // descriptor -> root reference
+inline constexpr const char* Instances = "Instances";          // descriptor -> instance chain
+inline constexpr const char* LinkedObjects = "LinkedObjects";  // capture -> mode 2 objects
+inline constexpr const char* LinkedComponents = "LinkedComponents";      // capture -> components
+inline constexpr const char* FavoriteDescriptor = "FavoriteDescriptor";  // capture -> descriptor
+inline constexpr const char* FavoriteInstance = "FavoriteInstance";      // capture -> instance
+inline constexpr const char* KeptObjects = "KeptObjects";  // capture -> rep. instances kept
+inline constexpr const char* KeptPaths = "KeptPaths";      // capture -> paths of kept occurrences
+
 // What cross-highlighting follows from an annotation, a TTRS or a geometry.
 inline constexpr const char* RepresentedTTRS = "RepresentedTTRS";    // TTRS or object -> TTRS
 inline constexpr const char* RepresentingTTRS = "RepresentingTTRS";  // TTRS -> TTRS (+ ".<kind>")

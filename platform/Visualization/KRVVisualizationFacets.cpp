@@ -8,6 +8,7 @@
 #include "KRVIRedrawEvent.h"
 #include "KRVIRepresentation.h"
 #include "KRVIVisProperties.h"
+#include "KRVModelForRep3D.h"
 #include "KRVStandInFacet.h"
 
 namespace {
@@ -100,6 +101,22 @@ class CGRDocument final : public KRVStandInFacetOf<KRVICGRDocument> {
   using KRVStandInFacetOf::KRVStandInFacetOf;
 };
 
+// The representation's no-show state is the owner's show attribute. Journaled ("SetRepNoShow",
+// 1 for no-show).
+class ModelForRep3D final : public KRVStandInFacetOf<KRVModelForRep3D> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVModelForRep3D
+  HRESULT SetRepNoShow(bool noShow) override {
+    Journal("SetRepNoShow", noShow ? "1" : "0");
+    if (Fails("SetRepNoShow")) return E_FAIL;
+    Owner().SetShowAttr(noShow ? 1 : 0);
+    return S_OK;
+  }
+};
+
+const KRVStandInFacetRegistration<ModelForRep3D> g_ModelForRep3D;
 const KRVStandInFacetRegistration<GeoVisu> g_GeoVisu;
 const KRVStandInFacetRegistration<CGRDocument> g_CGRDocument;
 const KRVStandInFacetRegistration<VisProperties> g_VisProperties;
