@@ -516,6 +516,9 @@ class LightSet final : public KRVStandInFacetOf<KRVITPSLightSet> {
   HRESULT GetReferenceProduct(KRVBaseUnknown** product) override {
     return OneOf(Owner(), "GetReferenceProduct", KRVStandInRole::ReferenceProduct, product);
   }
+  HRESULT GetOwner(KRVBaseUnknown** owner) override {
+    return OneOf(Owner(), "GetOwner", KRVStandInRole::Owner, owner);
+  }
 };
 
 // Facets whose presence is what tells the kind.
