@@ -30,7 +30,15 @@ struct StandardComponent {
   int _Number;
   KRVComponentBaseCreator _Creator;
 };
+// The host's light capture services: the component the annotation application's UI base
+// registers by name, when it is loaded.
+KRVBaseUnknown* CreateLightCaptureServices() {
+  KRVComponentCreator creator = KRVComponentRegistry::Find("KRVTPSCaptureServicesBase");
+  return creator ? creator() : nullptr;
+}
+
 const StandardComponent kStandardComponents[] = {
+    {KRVComponentFamily::TPS, KRVTPSLightCaptureServicesComponent, &CreateLightCaptureServices},
     {KRVComponentFamily::MBX, KRVMBXServicesComponent, &KRVStandInMBXServices::Create},
     {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
     {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},

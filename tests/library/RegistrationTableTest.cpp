@@ -390,6 +390,10 @@ const std::vector<ExtensionEntry> kExtensions = {
 };
 
 const std::vector<ComponentEntry> kComponents = {
+    {._Name = "KRVTPSCaptureServicesBase",
+     ._Interface = "KRVITPSCaptureServices",
+     ._Class = "KRVTPSCaptureServicesBase",
+     ._Probe = false},
     {._Name = "KRVTPSClippingPlaneServices",
      ._Interface = "KRVITPSClippingPlaneServices",
      ._Class = "KRVTPSClippingPlaneServices",
