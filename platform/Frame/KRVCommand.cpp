@@ -41,3 +41,7 @@ void KRVCommand::RequestDelayedDestruction() {
   _DestructionRequested = true;
   KRVFrmDelayedDestruction::Request(this, _Name.Std());
 }
+
+KRVCommandGlobalUndo* KRVCommand::GetGlobalUndo() {
+  return nullptr;
+}

@@ -5,6 +5,7 @@
 #include "KRVString.h"
 #include "KRVUnicodeString.h"
 
+class KRVCommandGlobalUndo;
 class KRVFrmEditor;
 
 // Answer of a command to a change of its status (activation, deactivation, cancellation).
@@ -43,6 +44,10 @@ class KRV_PLATFORM_API KRVCommand : public KRVInterface<KRVCommand> {
   // host's default title, the command's name.
   void SetUndoTitle(const KRVUnicodeString& title) { _UndoTitle = title; }
   const KRVUnicodeString& GetUndoTitle() const { return _UndoTitle; }
+
+  // What the undo step of the command's changes tells it after an undo or a redo: a new object
+  // the step holds, or null (the default) for nothing.
+  virtual KRVCommandGlobalUndo* GetGlobalUndo();
 
   // Hands the owner's reference to the delayed destruction: the command is released at the
   // end of the current transaction. A second request does nothing.

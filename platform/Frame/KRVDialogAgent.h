@@ -26,6 +26,9 @@ class KRV_PLATFORM_API KRVDialogAgent : public KRVInterface<KRVDialogAgent> {
   const KRVString& GetName() const { return _Name; }
   std::uint64_t GetBehavior() const { return _Behavior; }
   void SetBehavior(std::uint64_t behavior) { _Behavior = behavior; }
+  // The host dialog engine's command mode of the agent (0 unless set).
+  int GetCommandMode() const { return _CommandMode; }
+  void SetCommandMode(int mode) { _CommandMode = mode; }
 
   // True when the agent is valuated and holds what it gathers.
   virtual bool IsOutputSet() const;
@@ -49,6 +52,7 @@ class KRV_PLATFORM_API KRVDialogAgent : public KRVInterface<KRVDialogAgent> {
  private:
   KRVString _Name;
   std::uint64_t _Behavior;
+  int _CommandMode = 0;
   bool _Valuated = false;
   bool _DestructionRequested = false;
 };

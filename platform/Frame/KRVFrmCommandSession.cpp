@@ -1,6 +1,7 @@
 #include "KRVFrmCommandSession.h"
 
 #include "KRVCommandDictionary.h"
+#include "KRVCommandGlobalUndo.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmEditor.h"
 #include "KRVFrmTransaction.h"
@@ -145,10 +146,13 @@ bool KRVFrmCommandSession::RunningCommandHasEnded() const {
 
 void KRVFrmCommandSession::EndTransaction() {
   // What the command changed in this interaction is undone under its undo title.
-  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && _pCommand)
+  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && _pCommand) {
     transaction->SetUndoTitle(_pCommand->GetUndoTitle().Std().empty()
                                   ? _pCommand->GetName().Std()
                                   : _pCommand->GetUndoTitle().Std());
+    if (!transaction->IsEmpty())
+      transaction->SetGlobalUndo(KRVVar<KRVCommandGlobalUndo>::Adopt(_pCommand->GetGlobalUndo()));
+  }
   if (RunningCommandHasEnded()) {
     Finish("CommandEnded");
   } else if (KRVStateCommand* stateCommand = RunningStateCommand()) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "KRVCommandGlobalUndo.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmUndoStack.h"
 
@@ -25,15 +26,23 @@ void KRVFrmTransaction::Begin() {
 void KRVFrmTransaction::End() {
   if (g_Depth == 0 || --g_Depth > 0) return;
   std::unique_ptr<KRVFrmTransaction> ended = std::move(Open());
-  KRVFrmUndoStack::Push(ended->_UndoTitle, std::move(ended->_Restores));
+  KRVFrmUndoStack::Push(ended->_UndoTitle, std::move(ended->_Restores),
+                        std::move(ended->_pGlobalUndo));
   ended.reset();
   KRVFrmDelayedDestruction::Run();
 }
 
 void KRVFrmTransaction::RecordUndo(std::string_view what, std::function<void()> restore) {
-  if (KRVFrmUndoStack::IsUndoing()) return;
+  if (KRVFrmUndoStack::IsUndoing()) {
+    KRVFrmUndoStack::RecordInverse(std::move(restore));
+    return;
+  }
   RecordChange(what);
   _Restores.push_back(std::move(restore));
+}
+
+void KRVFrmTransaction::SetGlobalUndo(KRVVar<KRVCommandGlobalUndo> globalUndo) {
+  _pGlobalUndo = std::move(globalUndo);
 }
 
 KRVFrmTransaction* KRVAfrGetCurrentTransaction() {

@@ -5,7 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "KRVCommandGlobalUndo.h"
 #include "KRVExport.h"
+#include "KRVVar.h"
 
 // The frame's transaction: one per user interaction. The command session opens one for each
 // action it handles; a shell step that acts outside the session opens its own. What the
@@ -30,11 +32,14 @@ class KRV_PLATFORM_API KRVFrmTransaction {
   void RecordUndo(std::string_view what, std::function<void()> restore);
   void SetUndoTitle(std::string_view title) { _UndoTitle = title; }
   const std::string& GetUndoTitle() const { return _UndoTitle; }
+  // What the step of this interaction tells its command after an undo or a redo.
+  void SetGlobalUndo(KRVVar<KRVCommandGlobalUndo> globalUndo);
 
  private:
   std::vector<std::string> _Changes;
   std::vector<std::function<void()>> _Restores;
   std::string _UndoTitle;
+  KRVVar<KRVCommandGlobalUndo> _pGlobalUndo;
 };
 
 // The host's entry points: the current transaction (null when none is open) and whether it has
