@@ -231,15 +231,13 @@ TEST_F(CaptureDisplayCmdTest, TheLightViewIsDisplayedReframedAndClippedBesideThe
 
 TEST_F(CaptureDisplayCmdTest, TheCommandsAnswerTheirResourcesByLevel) {
   for (const char* name : {kCaptureDisplay, kSetCurrent, kLightView}) {
-    KRVBaseUnknown* raw = KRVCommandDictionary::Find(name)(nullptr);
-    ASSERT_TRUE(raw) << name;
-    KRVVar<KRVStateCommand> command(raw);
-    raw->Release();
+    auto object = KRVBaseUnknown_var::Adopt(KRVCommandDictionary::Find(name)(nullptr));
+    KRVVar<KRVStateCommand> command(object);
+    ASSERT_TRUE(command) << name;
     EXPECT_EQ(command->GetResourceClass(0).Std(), name);
     EXPECT_EQ(command->GetResourceFilename(0).Std(), name);
     EXPECT_EQ(command->GetResourceClass(1).Std(), "KRVStateCommand");
     EXPECT_FALSE(command->IsOtherResourceFile(0));
-    command->RequestDelayedDestruction();
   }
 }
 
