@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "KRVCSOChangeNotification.h"
 #include "KRVJournal.h"
 
 const KRVMetaObject& KRVCSO::MetaObject() {
@@ -79,4 +80,16 @@ void KRVCSO::Notify() {
   for (const auto& [identifier, callback] : _Callbacks) identifiers.push_back(identifier);
   for (int identifier : identifiers)
     if (auto it = _Callbacks.find(identifier); it != _Callbacks.end()) it->second();
+  // The notification only when someone listens, so that a selection nobody watches journals
+  // no dispatch.
+  if (_pCallbackManager && _pCallbackManager->CallbackCount() > 0) {
+    auto change = KRVNotification_var::Adopt(new KRVCSOChangeNotification);
+    _pCallbackManager->DispatchCallbacks(change.get(), this);
+  }
+}
+
+KRVCallbackManager* KRVCSO::GetCallbackManager() {
+  if (!_pCallbackManager)
+    _pCallbackManager = KRVCallbackManager_var::Adopt(new KRVCallbackManager("CSO"));
+  return _pCallbackManager.get();
 }

@@ -4,9 +4,12 @@
 #include <map>
 #include <vector>
 
+#include "KRVCallbackManager.h"
 #include "KRVSO.h"
 
-// The current selection. Every change notifies the subscribers once.
+// The current selection. Every change notifies the subscribers once: first those of AddCallback,
+// then, through the selection's callback manager, the subscribers of KRVCSOChangeNotification
+// (the selection is the publisher).
 class KRV_PLATFORM_API KRVCSO : public KRVSO {
  public:
   static const KRVMetaObject& MetaObject();
@@ -25,11 +28,15 @@ class KRV_PLATFORM_API KRVCSO : public KRVSO {
   int AddCallback(std::function<void()> callback);
   void RemoveCallback(int identifier);
 
+  // Where the selection publishes KRVCSOChangeNotification; created on first use, borrowed.
+  KRVCallbackManager* GetCallbackManager();
+
  private:
   void Notify();
 
   std::map<int, std::function<void()>> _Callbacks;
   int _NextCallback = 1;
+  KRVCallbackManager_var _pCallbackManager;
 };
 
 using KRVCSO_var = KRVVar<KRVCSO>;

@@ -46,8 +46,9 @@ HRESULT KRVCallbackManager::RemoveCallback(KRVCallback identifier) {
 int KRVCallbackManager::RemoveSubscriberCallbacks(KRVEventSubscriber* subscriber) {
   std::vector<KRVCallback> identifiers;
   for (const Entry& e : _Entries)
-    if (!e._Subscriber.Expired() && e._pSubscriber == subscriber)
-      identifiers.push_back(e._Identifier);
+    // By address: a subscriber removes its subscriptions in its destructor, when its weak
+    // references no longer answer.
+    if (e._pSubscriber == subscriber) identifiers.push_back(e._Identifier);
   for (KRVCallback identifier : identifiers) RemoveCallback(identifier);
   return static_cast<int>(identifiers.size());
 }

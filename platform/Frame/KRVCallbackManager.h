@@ -42,7 +42,7 @@ class KRV_PLATFORM_API KRVCallbackManager : public KRVInterface<KRVCallbackManag
                           KRVBaseUnknown* publisher = nullptr);
   // S_OK when removed, S_FALSE when this manager has no such subscription.
   HRESULT RemoveCallback(KRVCallback identifier);
-  // Removes every subscription of `subscriber`; answers how many.
+  // Removes every subscription of `subscriber`, also from its destructor; answers how many.
   int RemoveSubscriberCallbacks(KRVEventSubscriber* subscriber);
 
   // Calls, in subscription order, every live subscriber whose class name `notification` is a

@@ -17,7 +17,7 @@ std::vector<KRVCommandHeader*>& Headers() {
 
 const KRVMetaObject& KRVCommandHeader::MetaObject() {
   static const KRVMetaObject meta =
-      KRVMetaObject::Class("KRVCommandHeader", KRVBaseUnknown::MetaObject(), "KRVFrame");
+      KRVMetaObject::Class("KRVCommandHeader", KRVEventSubscriber::MetaObject(), "KRVFrame");
   return meta;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "KRVEventSubscriber.h"
 #include "KRVString.h"
-#include "KRVVar.h"
 
 // A command header: what the user clicks to start a command. It names the command's class
 // (the key of the command dictionary) and the library that registers it, and carries the
@@ -11,8 +11,10 @@
 // reads the address to open there); it is empty unless set.
 //
 // A header enters the frame's list of headers when it is built and leaves it when it is
-// destroyed; GetHeaderFromList finds it by identifier.
-class KRV_PLATFORM_API KRVCommandHeader : public KRVInterface<KRVCommandHeader> {
+// destroyed; GetHeaderFromList finds it by identifier. A header may subscribe to notifications
+// (it is an event subscriber), as a check header that follows the selection does.
+class KRV_PLATFORM_API KRVCommandHeader
+    : public KRVInterface<KRVCommandHeader, KRVEventSubscriber> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVCommandHeader"}; }
   static const KRVMetaObject& MetaObject();

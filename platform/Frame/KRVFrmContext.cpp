@@ -52,6 +52,14 @@ void KRVFrmContext::SetAvailable(bool available) {
   g_Available = available;
 }
 
+void KRVFrmContext::BeginTransaction() {
+  ++Instance()._Transaction;
+}
+
+void KRVFrmContext::EndTransaction() {
+  if (Instance()._Transaction > 0) --Instance()._Transaction;
+}
+
 void KRVFrmContext::Reset() {
   Instance() = KRVFrmContext();
   g_Available = true;

@@ -22,6 +22,10 @@ class KRV_PLATFORM_API KRVFrmContext {
   const KRVString& GetPreviousWorkshopName() const { return _PreviousWorkshop; }
   const KRVString& GetNextWorkshopName() const { return _Workshop; }
 
+  // The model transaction running in the context (a batch of modifications in progress): its
+  // depth, 0 when none runs.
+  int GetTransaction() const { return _Transaction; }
+
   // Change subscriptions: the callback runs after every switch; the identifier is what
   // RemoveCallback takes.
   int AddCallback(std::function<void()> callback);
@@ -32,6 +36,9 @@ class KRV_PLATFORM_API KRVFrmContext {
   static void SetWorkbench(const KRVString& name);
   static void SetWorkshop(const KRVString& name);
   static void SetAvailable(bool available);
+  // Stand-in control: a model transaction starts or ends (they nest).
+  static void BeginTransaction();
+  static void EndTransaction();
   // Back to an available context with empty names and no subscribers.
   static void Reset();
 
@@ -42,4 +49,5 @@ class KRV_PLATFORM_API KRVFrmContext {
   KRVString _Workshop, _PreviousWorkshop;
   std::map<int, std::function<void()>> _Callbacks;
   int _NextCallback = 1;
+  int _Transaction = 0;
 };
