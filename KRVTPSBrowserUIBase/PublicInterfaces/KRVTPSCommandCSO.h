@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRVBaseUnknown_WR.h"
+#include "KRVListValKRVBaseUnknown_var.h"
 #include "KRVRawColl.h"
 #include "KRVTPSBrowserUIBase.h"
 #include "KRVVar.h"
@@ -11,6 +12,7 @@ class KRVCSO;
 class KRVCommandHeader;
 class KRVDialog;
 class KRVHSO;
+class KRVIHuxTooltipDisplay;
 class KRVIMBXLinkedLightServices;
 class KRVIMBXMCXProxy;
 class KRVITPS;
@@ -50,12 +52,16 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   static HRESULT ViewActivated();
   // What unloading the module does: releases the controller, if there is one.
   static void RemoveCommandCSO();
+  // The controller, made (as Init makes it) when there is none.
+  static KRVTPSCommandCSO* GetCommandCSO();
 
   // Copies every member as it is; the controller is never copied in use.
   KRVTPSCommandCSO& operator=(const KRVTPSCommandCSO& other);
 
-  // Hooks the current viewer of the current window: when that viewer is destroyed, the hook
-  // moves to the viewer that is then current.
+  // Hooks the short help of the current viewer of the current window (a viewer hooked before is
+  // unhooked first): when the pointer rests on an annotation, its tooltip items go into the
+  // short help, or, for a light annotation, its tooltip is shown after 800 ms. When that viewer
+  // is destroyed, the hook moves to the viewer that is then current.
   void AddShortHelpCD();
 
  protected:
@@ -65,8 +71,6 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   friend class KRVTPSCommandCSOTestAccess;
 
   KRVTPSCommandCSO();
-
-  static KRVTPSCommandCSO* GetCommandCSO();
 
   void InternalInit();
   void InternalProcessSelection(KRVCSO* cso);
@@ -102,6 +106,13 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
                       void* clientData, int identifier);
   // Takes the short-help and viewer-destroyed subscriptions off the hooked viewer and forgets it.
   void UnhookViewer();
+  // The short help of the hooked viewer is about to show: the tooltip items of the preselected
+  // object go into it, or a light annotation's tooltip waits for its time-out.
+  void ShowURL(const char* event, void* publisher, KRVNotification* notification, void* clientData,
+               int identifier);
+  // The tooltip item providers of a pick in a tessellated representation, through the light
+  // TTRS services; false, reported, when the viewer or the services are missing.
+  bool LinkedTooltipProviders(KRVPathElement* path, KRVListValKRVBaseUnknown_var& providers);
 
   // --- Annotation highlight
   HRESULT CasTPSpecification(KRVITPS* tps, KRVPathElement* path, KRVHSO* hso);
@@ -170,7 +181,7 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   bool _lightFullHighlight;
   KRVCommandHeader* _pDumpHeader;
   KRVBaseUnknown_WR _dumpCommand;
-  KRVBaseUnknown* _piTooltip;
+  KRVIHuxTooltipDisplay* _piTooltip;
   KRVTPSTooltipTimeOut* _pTooltipTimeOut;
   KRVTPSBubbleBarManager* _pBubbleBar;
 };

@@ -19,3 +19,18 @@ void KRVVizViewer::UpdateManipulator(KRVBaseUnknown* manipulator, int kind) {
       KRVVar<KRVManipulatorNotification>::Adopt(new KRVManipulatorNotification(manipulator, kind));
   _Publisher.Dispatch(VIEWER_UPDATE_MANIPULATOR, notification.get());
 }
+
+KRVRepShortHelp* KRVVizViewer::SetShortHelpState(int state) {
+  if (!_pShortHelp) _pShortHelp = KRVRepShortHelp_var::Adopt(new KRVRepShortHelp(_Name));
+  _pShortHelp->SetState(state);
+  return _pShortHelp.get();
+}
+
+void KRVVizViewer::PreactivateShortHelp() {
+  if (!_pShortHelp) return;
+  KRVJournal::Record("PreactivateShortHelp", _Name);
+  _pShortHelp->Clear();
+  // Kept alive through the dispatch: a subscriber may drop the last other reference.
+  KRVVizViewer_var self(this);
+  _Publisher.Dispatch(KRVRepShortHelp::SHORTHELP_PREACTIVATED, nullptr);
+}

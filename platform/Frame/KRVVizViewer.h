@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KRVNotificationPublisher.h"
+#include "KRVRepShortHelp.h"
 #include "KRVVar.h"
 
 class KRVViewer;
@@ -8,7 +9,8 @@ class KRVViewer;
 // A viewer of the visualization: what the user sees in a window. It knows where the pointer is,
 // counts the redraws asked of it and publishes its events: VIEWER_UPDATE_MANIPULATOR (a
 // KRVManipulatorNotification: which manipulator, what kind of event) and VIEWER_DESTROYED (the
-// viewer that owns it goes away).
+// viewer that owns it goes away). It has a short help (KRVRepShortHelp), made when a state is
+// first set, and publishes KRVRepShortHelp::SHORTHELP_PREACTIVATED before it shows.
 class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVVizViewer"}; }
@@ -36,6 +38,17 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
   // The frame viewer this visualization viewer belongs to, or null; borrowed.
   KRVViewer* GetOwningViewer() const { return _pOwner; }
 
+  // The short help with the state `state` (made on first use); borrowed.
+  KRVRepShortHelp* SetShortHelpState(int state);
+  // The short help, or null when no state was ever set; borrowed.
+  KRVRepShortHelp* GetShortHelp() const { return _pShortHelp.get(); }
+  // What the windowing system knows the viewer's drawing area by: stable for the viewer's life.
+  void* GetDisplayHandle() { return this; }
+
+  // Stand-in control: the pointer rests in the viewer and the short help is about to show:
+  // what it showed is cleared and SHORTHELP_PREACTIVATED is sent ("PreactivateShortHelp",
+  // viewer). Nothing without a short help.
+  void PreactivateShortHelp();
   // Stand-in control: the user moves the pointer.
   void SetMousePosition(int x, int y) {
     _MouseX = x;
@@ -52,6 +65,7 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
   int _Draws = 0;
   KRVNotificationPublisher _Publisher;
   KRVViewer* _pOwner = nullptr;
+  KRVRepShortHelp_var _pShortHelp;
 };
 
 using KRVVizViewer_var = KRVVar<KRVVizViewer>;

@@ -7,11 +7,10 @@
 #include "KRVComponentBase.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
+#include "KRVDfuTooltipText.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmWindow.h"
 #include "KRVGraphicPathElement.h"
-#include "KRVI3DMTooltipItem.h"
-#include "KRVI3DMTooltipItemLink.h"
 #include "KRVI3DMTooltipItemProvider.h"
 #include "KRVIMBXServices.h"
 #include "KRVIMBXSet.h"
@@ -189,33 +188,7 @@ HRESULT KRVDfuRelatedObjectsToolbox::GetTooltipMessage(KRVPathElement* path,
   if (!KRVDfuCheckPointer(path)) return E_UNEXPECTED;
   KRVListValKRVBaseUnknown_var providers;
   GetTooltipMessage(path, providers);
-  KRVListValKRVBaseUnknown_var items;
-  for (const KRVBaseUnknown_var& entry : providers) {
-    KRVI3DMTooltipItemProvider_var provider(entry);
-    if (!KRVDfuCheckHandler(provider)) continue;
-    provider->GetTooltipItems(items);
-  }
-  // Empty parts give neither text nor separator.
-  auto appendLine = [&text](const KRVUnicodeString& line) {
-    if (!line.IsNull() && !text.IsNull()) text.Append("\n");
-    text.Append(line);
-  };
-  for (const KRVBaseUnknown_var& entry : items) {
-    KRVI3DMTooltipItem_var item(entry);
-    if (!KRVDfuCheckHandler(item)) continue;
-    KRVUnicodeString line;
-    item->GetTitle(line);
-    if (KRVI3DMTooltipItemLink_var link{item}) {
-      KRVUnicodeString linkText;
-      link->GetLinkText(linkText);
-      if (!line.IsNull() && !linkText.IsNull()) line.Append(" ");
-      line.Append(linkText);
-    }
-    appendLine(line);
-    KRVUnicodeString comment;
-    item->GetComment(comment);
-    appendLine(comment);
-  }
+  KRVDfuTooltipText::Append(providers, text);
   return S_OK;
 }
 

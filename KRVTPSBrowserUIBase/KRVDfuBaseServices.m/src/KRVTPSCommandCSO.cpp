@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "KRV3DMTooltipProvider.h"
+#include "KRV3DViewer.h"
 #include "KRV3DViewpoint.h"
 #include "KRVApplicationFrame.h"
 #include "KRVCSO.h"
@@ -14,19 +16,25 @@
 #include "KRVComponentRegistry.h"
 #include "KRVCreatePathElementFromIDs.h"
 #include "KRVDbrFilterAndClippingController.h"
+#include "KRVDfcFactory.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
+#include "KRVDfuTooltipText.h"
 #include "KRVEnvironment.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmEditor.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmWindow.h"
 #include "KRVGetMaxSelectionMove.h"
+#include "KRVGraphicPathElement.h"
 #include "KRVHSO.h"
 #include "KRVI3DGeoVisu.h"
+#include "KRVI3DMTooltipItemProvider.h"
 #include "KRVIBuildPath.h"
 #include "KRVICGRDocument.h"
+#include "KRVIHuxTooltip.h"
+#include "KRVIHuxTooltipDisplay.h"
 #include "KRVIImmUITreeNode.h"
 #include "KRVIMBXCrossHighlightMngt.h"
 #include "KRVIMBXGeometry.h"
@@ -77,6 +85,7 @@
 #include "KRVTPSBubbleBarManager.h"
 #include "KRVTPSCSONotification.h"
 #include "KRVTPSHighlightLimitDlg.h"
+#include "KRVTPSTooltipTimeOut.h"
 #include "KRVViewer.h"
 #include "KRVVisManager.h"
 #include "KRVVizViewer.h"
@@ -258,10 +267,12 @@ KRVTPSCommandCSO::KRVTPSCommandCSO()
   KRVMBXInstantiateComponentBase(KRVMBXLinkedLightComponent, &_piLinkedLightServ);
   KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUIServ);
 
-  // The immersive tooltip display; the short help and its time-out are hooked on demand.
-  if (!KRVDfuFacetServices::IsRefinementDevActive())
-    KRVInstantiateComponent("KRVHuxTooltip", KRVBaseUnknown::Iid(),
-                            reinterpret_cast<void**>(&_piTooltip));
+  // The immersive tooltip display and the delay of light annotations' tooltips; the short help
+  // is hooked on demand.
+  if (!KRVDfuFacetServices::IsRefinementDevActive()) {
+    KRVInstantiateComponent(KRVIHuxTooltipDisplay::ComponentName, &_piTooltip);
+    _pTooltipTimeOut = new KRVTPSTooltipTimeOut;
+  }
 }
 
 KRVTPSCommandCSO::~KRVTPSCommandCSO() {
@@ -289,7 +300,7 @@ KRVTPSCommandCSO::~KRVTPSCommandCSO() {
   _pLimitDlg = nullptr;
   ReleaseMember(_pContext);
   ReleaseMember(_piTooltip);
-  _pTooltipTimeOut = nullptr;
+  ReleaseMember(_pTooltipTimeOut);
   if (_pBubbleBar) _pBubbleBar->Release();
   _pBubbleBar = nullptr;
 
@@ -368,10 +379,26 @@ void KRVTPSCommandCSO::OnOptionChanged(const char*, void*, KRVNotification* iNot
 // --- The viewer hook
 
 void KRVTPSCommandCSO::AddShortHelpCD() {
-  KRVFrmWindow* window = CurrentWindow();
+  // A viewer hooked before is let go first: its subscriptions would never be removed.
+  UnhookViewer();
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
   KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
   if (!viewer) return;
+  // The viewer being destroyed may still be the current window's: it is not hooked again.
+  KRVViewer* owner = viewer->GetOwningViewer();
+  if (!owner || owner->IsDestroyed()) return;
   _pViewer = viewer;
+
+  _pShortHelp = viewer->SetShortHelpState(2);
+  if (_pShortHelp)
+    _iShortHelpCB = viewer->GetPublisher().AddCallback(
+        KRVRepShortHelp::SHORTHELP_PREACTIVATED, this,
+        [](KRVBaseUnknown* client, const char* event, KRVNotification* notification, void* data,
+           int identifier) {
+          static_cast<KRVTPSCommandCSO*>(client)->ShowURL(event, nullptr, notification, data,
+                                                          identifier);
+        });
   _iViewerDestroyedCB = viewer->GetPublisher().AddCallback(
       KRVViewer::VIEWER_DESTROYED, this,
       [](KRVBaseUnknown* client, const char* event, KRVNotification* notification, void* data,
@@ -395,6 +422,82 @@ void KRVTPSCommandCSO::UnhookViewer() {
   _iViewerDestroyedCB = 0;
   _pViewer = nullptr;
   _pShortHelp = nullptr;
+}
+
+// --- Short help and hyperlinks
+
+void KRVTPSCommandCSO::ShowURL(const char*, void*, KRVNotification*, void*, int) {
+  const bool outsideRefinement = !KRVDfuFacetServices::IsRefinementDevActive();
+  if (!KRVDfuCheckBool(outsideRefinement)) return;
+  // A new rest of the pointer: the tooltip of the previous one is not shown.
+  if (_pTooltipTimeOut) _pTooltipTimeOut->CancelTimeOut();
+
+  // Before any selection was processed the controller keeps no preselection yet.
+  if (!_pPSO)
+    if (KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor(); pFrmEditor)
+      RefreshSets(pFrmEditor->GetCSO());
+  if (!KRVDfuCheckPointer(_pShortHelp)) return;
+  if (!KRVDfuCheckPointer(_pPSO)) return;
+  if (_pPSO->GetSize() != 1) return;
+  KRVPathElement_var path(_pPSO->GetElement(1));
+  if (!KRVDfuCheckHandler(path)) return;
+
+  KRVListValKRVBaseUnknown_var providers;
+  bool light = false;
+  if (KRVBaseUnknown* provider = path->SearchObject(KRVI3DMTooltipItemProvider::Iid().Name())) {
+    providers.Append(KRVBaseUnknown_var(provider));
+    light = static_cast<bool>(KRVITPSLight_var(provider));
+  } else if (KRVGraphicPathElement_var graphic(path.get()); graphic) {
+    if (!LinkedTooltipProviders(path.get(), providers)) return;
+    light = providers.Size() > 0;
+  } else {
+    return;
+  }
+  if (providers.Size() == 0) return;
+
+  if (light && _piTooltip && _pTooltipTimeOut) {
+    auto provider =
+        KRVVar<KRV3DMTooltipProvider>::Adopt(KRVDfcCreate<KRV3DMTooltipProvider>(providers));
+    if (!provider || !provider->CheckTooltip()) return;
+    KRVIHuxTooltip_var tooltip(provider.get());
+    if (!KRVDfuCheckHandler(tooltip)) return;
+    if (!_pViewer) return;
+    _pTooltipTimeOut->SetTooltipComponent(_piTooltip);
+    _pTooltipTimeOut->SetViewer(_pViewer);
+    _pTooltipTimeOut->SetTooltip(tooltip.get());
+    _pTooltipTimeOut->SetPreselection(_pPSO);
+    _pTooltipTimeOut->StartTimeOut();
+    return;
+  }
+
+  KRVUnicodeString text;
+  KRVDfuTooltipText::Append(providers, text);
+  if (!text.IsNull()) _pShortHelp->ShowShortHelp(text);
+}
+
+bool KRVTPSCommandCSO::LinkedTooltipProviders(KRVPathElement* path,
+                                              KRVListValKRVBaseUnknown_var& providers) {
+  if (!KRVDfuCheckPointer(_piLightTTRSServices)) return false;
+  KRVFrmLayout* pFrmLayout = KRVFrmLayout::GetCurrentLayout();
+  if (!KRVDfuCheckPointer(pFrmLayout)) return false;
+  KRVFrmWindow* pFrmWindow = pFrmLayout->GetCurrentWindow();
+  if (!KRVDfuCheckPointer(pFrmWindow)) return false;
+  KRVVar<KRV3DViewer> pViewer(pFrmWindow->GetViewer());
+  if (!KRVDfuCheckHandler(pViewer)) return false;
+
+  KRVRepPath repPath;
+  KRVRawCollint* ids = nullptr;
+  if (SUCCEEDED(GenerateRepPath(path, &pViewer->GetMain3DViewpoint(), repPath)))
+    GenerateIdList(repPath, &ids);
+  KRVITPSList* raw = nullptr;
+  if (FAILED(_piLightTTRSServices->GetLinkedAnnotations(path->GetLeaf(), &raw, _pContext, ids)))
+    raw = nullptr;
+  delete ids;
+  KRVITPSList_var linked = KRVITPSList_var::Adopt(raw);
+  ForEachItem(linked.get(), [&providers](const KRVBaseUnknown_var& item) {
+    if (item && KRVI3DMTooltipItemProvider_var(item)) providers.Append(item);
+  });
+  return true;
 }
 
 // --- Selection processing
