@@ -10,6 +10,7 @@
 #include "KRVFrmUndoStack.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInScene.h"
 #include "KRVSysLog.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kCmd = "KRVDfuHideShowAllAnnotationsCmd";
 class HideShowAllAnnotationsCmdTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    KRVPlatformReset::Run();
     _Scene = std::make_unique<KRVStandInScene>();
     _Scene->AddProduct("", "Root");
     _Scene->AddPart("Root", "Part1");
@@ -34,7 +36,6 @@ class HideShowAllAnnotationsCmdTest : public ::testing::Test {
     _Scene->AddAnnotation("Root/Part1/Set.3", "Note.3")->SetShowAttr(1);
     KRVFrmObjectNames::SetNamer(&KRVStandInScene::NameOf);
     KRVMsgCatalog::SetMessage(kCmd, "Hide.UndoTitle", "Hide All Annotations");
-    KRVFrmUndoStack::Clear();
     _Session = std::make_unique<KRVFrmCommandSession>();
     KRVJournal::Clear();
     KRVSysLog::Clear();
@@ -42,8 +43,7 @@ class HideShowAllAnnotationsCmdTest : public ::testing::Test {
   void TearDown() override {
     _Session.reset();
     _Scene.reset();
-    KRVFrmUndoStack::Clear();
-    KRVFrmObjectNames::SetNamer({});
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
 

@@ -7,6 +7,7 @@
 #include "KRVI3DMTooltipItemProvider.h"
 #include "KRVIHuxTooltip.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInObject.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTooltipItem.h"
@@ -26,10 +27,7 @@ using Lines = std::vector<std::string>;
 
 class TooltipProviderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    KRVJournal::Clear();
-    KRVSysLog::Clear();
-  }
+  void SetUp() override { KRVPlatformReset::Run(); }
   void TearDown() override {
     _pProvider = nullptr;
     for (auto& object : _Objects) object->BreakLinks();

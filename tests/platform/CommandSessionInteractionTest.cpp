@@ -3,6 +3,7 @@
 #include "KRVCommandDictionary.h"
 #include "KRVFrmCommandSession.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 
 namespace {
 
@@ -16,9 +17,9 @@ class WaitingCmd : public KRVCommand {
 
 class CommandSessionInteractionTest : public ::testing::Test {
  protected:
-  void SetUp() override { KRVJournal::Clear(); }
+  void SetUp() override { KRVPlatformReset::Run(); }
   void TearDown() override {
-    KRVJournal::Clear();
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
   long _Baseline = KRVLiveObjectCount();

@@ -10,6 +10,7 @@
 #include "KRVFrmEditor.h"
 #include "KRVFrmObjectNames.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 #include "KRVSysLog.h"
 
 namespace {
@@ -169,7 +170,7 @@ class CommandSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     g_Script = {};
-    KRVJournal::Clear();
+    KRVPlatformReset::Run();
     KRVFrmObjectNames::SetNamer([](KRVBaseUnknown* object) {
       auto* named = dynamic_cast<Named*>(object);
       return named ? named->_Name : std::string();
@@ -181,10 +182,9 @@ class CommandSessionTest : public ::testing::Test {
   void TearDown() override {
     _Session.reset();
     _Paths.clear();
-    KRVFrmEditor::SetCurrentEditor(nullptr);
     _Editor = nullptr;
-    KRVFrmObjectNames::SetNamer({});
     EXPECT_EQ(KRVFrmDelayedDestruction::PendingCount(), 0);
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
 

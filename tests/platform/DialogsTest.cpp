@@ -12,16 +12,14 @@
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmDialog.h"
 #include "KRVMsgCatalog.h"
+#include "KRVPlatformReset.h"
 
 namespace {
 
 class DialogsTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    KRVFrmDelayedDestruction::Run();
-    KRVApplicationFrame::Reset();
-    KRVDlgScreen::ClearBlockedBoxes();
-    KRVMsgCatalog::Clear();
+    KRVPlatformReset::Run();
     EXPECT_TRUE(KRVDlgScreen::Shown().empty());
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }

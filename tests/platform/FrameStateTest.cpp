@@ -8,6 +8,7 @@
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 
 namespace {
 
@@ -30,11 +31,9 @@ class Ticker : public KRVBaseUnknown {
 
 class FrameStateTest : public ::testing::Test {
  protected:
-  void SetUp() override { KRVApplication::Reset(); }
+  void SetUp() override { KRVPlatformReset::Run(); }
   void TearDown() override {
-    KRVApplication::Reset();
-    KRVFrmContext::Reset();
-    KRVFrmLayout::SetCurrentLayout(nullptr);
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
   long _Baseline = KRVLiveObjectCount();

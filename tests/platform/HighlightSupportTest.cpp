@@ -18,18 +18,12 @@
 #include "KRVSettingRepository.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
+#include "KRVTestNames.h"
 
 // What cross-highlighting needs of the host: a highlight set that is told once per batch and
 // answers membership, setting repositories that publish their modifications, model objects that
 // build their paths within a selection, and services that answer from the model's relations.
 namespace {
-
-std::string Names(const KRVPathElement* path) {
-  std::string names;
-  for (const KRVBaseUnknown_var& e : path->Elements())
-    names += (names.empty() ? "" : "/") + KRVStandInScene::NameOf(e.get());
-  return names;
-}
 
 class HighlightSupportTest : public ::testing::Test {
  protected:
@@ -135,7 +129,7 @@ TEST_F(HighlightSupportTest, ObjectsBuildTheirPathsWithinASelection) {
   ASSERT_TRUE(ttrs);
   KRVPathElement_var within;
   ASSERT_EQ(ttrs->BuildPath(Path("Root/Part1/Set.1/Flatness.1").get(), within.GetAddress()), S_OK);
-  EXPECT_EQ(Names(within.get()), "Root/Part1/Set.1/Flatness.1/TTRS.1");
+  EXPECT_EQ(KRVTestPathNames(within.get()), "Root/Part1/Set.1/Flatness.1/TTRS.1");
   // A context that holds no ancestor of the object names nothing.
   _pScene->AddProduct("", "Other");
   EXPECT_EQ(ttrs->BuildPath(Path("Other").get(), within.GetAddress()), E_FAIL);

@@ -18,26 +18,14 @@
 #include "KRVITPSVisuUpdate.h"
 #include "KRVIVisProperties.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInList.h"
 #include "KRVStandInObject.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
+#include "KRVTestNames.h"
 
 namespace {
-
-// Names of the items of a model list, "-" for a null item.
-std::vector<std::string> Names(KRVITPSList* list) {
-  std::vector<std::string> names;
-  KRVVar<KRVITPSList> held = KRVVar<KRVITPSList>::Adopt(list);
-  unsigned int count = 0;
-  if (!held || FAILED(held->Count(count))) return {"<no list>"};
-  for (unsigned int i = 0; i < count; ++i) {
-    KRVBaseUnknown_var item;
-    EXPECT_EQ(held->Item(i, item.GetAddress()), S_OK);
-    names.push_back(item ? KRVStandInScene::NameOf(item) : "-");
-  }
-  return names;
-}
 
 bool Answers(KRVBaseUnknown* object, const char* interfaceName) {
   void* p = nullptr;
@@ -56,7 +44,7 @@ std::vector<std::string> Journal(const char* operation) {
 class StandInModelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KRVJournal::Clear();
+    KRVPlatformReset::Run();
     _pScene = std::make_unique<KRVStandInScene>();
     KRVStandInScene& s = *_pScene;
     // A part with two annotation sets, one of them disabled, three annotations, and a view
@@ -76,6 +64,7 @@ class StandInModelTest : public ::testing::Test {
   }
   void TearDown() override {
     _pScene.reset();
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
   KRVStandInObject* Find(const char* path) { return _pScene->Find(path); }
@@ -98,9 +87,9 @@ TEST_F(StandInModelTest, BuilderAddressesObjectsByPathAndLinksThemBothWays) {
   ASSERT_TRUE(set1);
   KRVITPSList* list = nullptr;
   ASSERT_EQ(set1->GetAnnotations(&list), S_OK);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Flatness.1", "Dimension.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Flatness.1", "Dimension.1"}));
   ASSERT_EQ(set1->GetViews(&list), S_OK);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"View.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"View.1"}));
 
   KRVITPS_var tps(flatness);
   KRVITPSSet* set = nullptr;
@@ -110,7 +99,7 @@ TEST_F(StandInModelTest, BuilderAddressesObjectsByPathAndLinksThemBothWays) {
 
   KRVITPSView_var view(Find("Root/Part1/Set.1/View.1"));
   ASSERT_EQ(view->GetElements(&list), S_OK);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Flatness.1", "Dimension.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Flatness.1", "Dimension.1"}));
   ASSERT_EQ(flatness->Related(KRVStandInRole::Views).size(), 1u);
   EXPECT_TRUE(flatness->Related(KRVStandInRole::Views)[0] == view);
 
@@ -378,7 +367,7 @@ TEST_F(StandInModelTest, FailingOperationsAndNullItemsAreWhatTestsAskFor) {
   EXPECT_EQ(list, nullptr);
   set1->SetFailing("GetViews", false);
   EXPECT_EQ(set->GetViews(&list), S_OK);
-  Names(list);
+  KRVTestNames(list);
 
   set1->Append(KRVStandInRole::Annotations, nullptr);
   ASSERT_EQ(set->GetAnnotations(&list), S_OK);
@@ -413,13 +402,13 @@ TEST_F(StandInModelTest, CaptureSortsItsElementsByKind) {
   KRVIMBXCapture_var capture(Find("Root/Part1/Set.1/Capture.1"));
   KRVITPSList* list = nullptr;
   capture->GetAnnotations(&list);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Flatness.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Flatness.1"}));
   capture->GetViews(&list);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"View.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"View.1"}));
   capture->GetSubCaptures(&list);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Capture.2"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Capture.2"}));
   capture->GetGeometries(&list);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Point.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Point.1"}));
   KRVBaseUnknown* camera = nullptr;
   EXPECT_EQ(capture->GetCamera(&camera), S_FALSE);
   EXPECT_EQ(camera, nullptr);
@@ -428,7 +417,7 @@ TEST_F(StandInModelTest, CaptureSortsItsElementsByKind) {
   // The geometry went to the set's constructed geometries, not its annotations.
   KRVIMBXSet_var set(Find("Root/Part1/Set.1"));
   set->GetGeometries(&list);
-  EXPECT_EQ(Names(list), (std::vector<std::string>{"Point.1"}));
+  EXPECT_EQ(KRVTestNames(list), (std::vector<std::string>{"Point.1"}));
 }
 
 }  // namespace

@@ -10,24 +10,19 @@
 #include "KRVIPLMLinkable.h"
 #include "KRVITPSSetManager.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInMBXServices.h"
 #include "KRVStandInScene.h"
 #include "KRVTPSAnnotSetNavToolbox.h"
+#include "KRVTestNames.h"
 
 namespace {
-
-std::vector<std::string> NamesOf(const KRVListValKRVBaseUnknown_var& list) {
-  std::vector<std::string> names;
-  for (const KRVBaseUnknown_var& item : list)
-    names.push_back(item ? KRVStandInScene::NameOf(item) : "-");
-  return names;
-}
 
 // A product with a part below it; sets on both levels.
 class StandInServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    KRVJournal::Clear();
+    KRVPlatformReset::Run();
     _pScene = std::make_unique<KRVStandInScene>();
     KRVStandInScene& s = *_pScene;
     s.AddProduct("", "Root");
@@ -42,6 +37,7 @@ class StandInServicesTest : public ::testing::Test {
   }
   void TearDown() override {
     _pScene.reset();
+    KRVPlatformReset::Run();
     EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   }
 
@@ -112,11 +108,11 @@ TEST_F(StandInServicesTest, SetNavigationListsDirectOrAllSetsAndJournalsItsArgum
   EXPECT_EQ(
       KRVTPSAnnotSetNavToolbox::GetAnnotSetsFromCtx(root, sets, KRVTPSNavAnnotSetDirect, false),
       S_OK);
-  EXPECT_EQ(NamesOf(sets), (std::vector<std::string>{"RootSet"}));
+  EXPECT_EQ(KRVTestNames(sets), (std::vector<std::string>{"RootSet"}));
   sets.RemoveAll();
   EXPECT_EQ(KRVTPSAnnotSetNavToolbox::GetAnnotSetsFromCtx(root, sets, KRVTPSNavAnnotSetAll, true),
             S_OK);
-  EXPECT_EQ(NamesOf(sets), (std::vector<std::string>{"RootSet", "Set.1", "Set.2", "Set.3"}));
+  EXPECT_EQ(KRVTestNames(sets), (std::vector<std::string>{"RootSet", "Set.1", "Set.2", "Set.3"}));
   EXPECT_EQ(
       KRVTPSAnnotSetNavToolbox::GetAnnotSetsFromCtx(nullptr, sets, KRVTPSNavAnnotSetAll, false),
       E_INVALIDARG);
@@ -150,7 +146,7 @@ TEST_F(StandInServicesTest, DMUValidationOwnerHasItsClassNameAndObjects) {
   EXPECT_STREQ(KRVIDMUPersistencySupportOwner_var(other)->IsA(), "KRVOtherSession");
   KRVListValKRVBaseUnknown_var objects;
   EXPECT_EQ(dmu->GetObjects(objects), S_OK);
-  EXPECT_EQ(NamesOf(objects), (std::vector<std::string>{"Part1", "Sub"}));
+  EXPECT_EQ(KRVTestNames(objects), (std::vector<std::string>{"Part1", "Sub"}));
 }
 
 }  // namespace

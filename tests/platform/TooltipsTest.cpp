@@ -4,6 +4,7 @@
 #include "KRVI3DMTooltipItemProvider.h"
 #include "KRVIHuxTooltip.h"
 #include "KRVJournal.h"
+#include "KRVPlatformReset.h"
 #include "KRVStandInObject.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTooltipItem.h"
@@ -12,8 +13,11 @@ namespace {
 
 class TooltipsTest : public ::testing::Test {
  protected:
-  void SetUp() override { KRVJournal::Clear(); }
-  void TearDown() override { EXPECT_EQ(KRVLiveObjectCount(), _Baseline); }
+  void SetUp() override { KRVPlatformReset::Run(); }
+  void TearDown() override {
+    KRVPlatformReset::Run();
+    EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
+  }
   long _Baseline = KRVLiveObjectCount();
 };
 

@@ -13,6 +13,7 @@
 #include "KRVPlatformReset.h"
 #include "KRVStandInScene.h"
 #include "KRVSysLog.h"
+#include "KRVTestNames.h"
 
 // A fixture for tests on a stand-in scene: it starts from the platform as it is at load, owns the
 // scene, and proves at the end that no host object outlived the test.
@@ -57,10 +58,7 @@ class KRVDisplaySceneTest : public ::testing::Test {
   static size_t Diagnostics() { return KRVSysLog::Entries().size(); }
   // Names of the list's objects, "-" for a null entry.
   static std::vector<std::string> Names(const KRVListValKRVBaseUnknown_var& list) {
-    std::vector<std::string> names;
-    for (const KRVBaseUnknown_var& item : list)
-      names.push_back(item ? KRVStandInScene::NameOf(item) : "-");
-    return names;
+    return KRVTestNames(list);
   }
   using Strings = std::vector<std::string>;
 
