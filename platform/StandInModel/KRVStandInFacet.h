@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "KRVJournal.h"
+#include "KRVRegistry.h"
 #include "KRVStandInObject.h"
 
 // What a model object holds for each facet it was given.
@@ -50,20 +51,27 @@ class KRVStandInFacetOf : public I, public KRVStandInFacet {
 // Creates the facet of one interface for an owner.
 using KRVStandInFacetCreator = KRVStandInFacet* (*)(KRVStandInObject& owner);
 
-// The facets a model object can be given, by interface name. Each facility registers the
-// facets of its interfaces at load.
+// The facets a model object can be given, by interface name, on the registry every dictionary
+// of the host shares. Each facility registers the facets of its interfaces at load
+// (KRVStandInFacetRegistration); a second facet for an interface is refused with a diagnostic.
 class KRV_PLATFORM_API KRVStandInFacets {
  public:
-  static void Register(std::string_view interfaceName, KRVStandInFacetCreator creator);
+  using Registry = KRVRegistry<std::string, KRVStandInFacetCreator>;
+  static Registry& Table();
+
   static KRVStandInFacetCreator Find(std::string_view interfaceName);
+  // The interface names, sorted.
   static std::vector<std::string> Names();
 };
 
-// Registers facet class F (a KRVStandInFacetOf<I>) under I's name, at load.
+// Registers facet class F (a KRVStandInFacetOf<I>) under I's name for the lifetime of a static.
 template <class F>
-struct KRVStandInFacetRegistration {
-  KRVStandInFacetRegistration() {
-    KRVStandInFacets::Register(
-        F::Iid().Name(), [](KRVStandInObject& owner) -> KRVStandInFacet* { return new F(owner); });
-  }
+class KRVStandInFacetRegistration
+    : public KRVScopedRegistration<KRVStandInFacets::Registry, std::string,
+                                   KRVStandInFacetCreator> {
+ public:
+  KRVStandInFacetRegistration()
+      : KRVScopedRegistration(
+            KRVStandInFacets::Table(), std::string(F::Iid().Name()),
+            [](KRVStandInObject& owner) -> KRVStandInFacet* { return new F(owner); }) {}
 };

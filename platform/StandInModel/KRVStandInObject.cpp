@@ -1,5 +1,6 @@
 #include "KRVStandInObject.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <typeindex>
@@ -23,11 +24,6 @@ const KRVMetaObject* DescriptorOf(std::string_view lateType) {
     it = descriptors.emplace(std::string(lateType), std::move(meta)).first;
   }
   return it->second.get();
-}
-
-std::map<std::string, KRVStandInFacetCreator, std::less<>>& FacetTable() {
-  static std::map<std::string, KRVStandInFacetCreator, std::less<>> table;
-  return table;
 }
 
 }  // namespace
@@ -63,18 +59,20 @@ class KRVStandInFacetLayout {
   KRVInterfaceIdTable<Answer> _Answers;
 };
 
-void KRVStandInFacets::Register(std::string_view interfaceName, KRVStandInFacetCreator creator) {
-  FacetTable()[std::string(interfaceName)] = creator;
+KRVStandInFacets::Registry& KRVStandInFacets::Table() {
+  static Registry registry("Facet");
+  return registry;
 }
 
 KRVStandInFacetCreator KRVStandInFacets::Find(std::string_view interfaceName) {
-  auto it = FacetTable().find(interfaceName);
-  return it == FacetTable().end() ? nullptr : it->second;
+  const KRVStandInFacetCreator* creator = Table().Find(interfaceName);
+  return creator ? *creator : nullptr;
 }
 
 std::vector<std::string> KRVStandInFacets::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, creator] : FacetTable()) names.push_back(name);
+  for (const auto& [name, creator] : Table().Entries()) names.push_back(name);
+  std::sort(names.begin(), names.end());
   return names;
 }
 
