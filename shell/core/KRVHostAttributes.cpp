@@ -8,6 +8,7 @@
 #include "KRVHostValues.h"
 #include "KRVStandInCaptureDisplay.h"
 #include "KRVStandInFacet.h"
+#include "KRVStandInProductContext.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
 #include "KRVStandInViewGeometry.h"
@@ -24,6 +25,22 @@ using Kinds = std::vector<const char*>;
 // The kinds that show and hide (they have visual properties), and the annotation kinds.
 const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry", "view", "capture"};
 const Kinds kAnnotations = {"annotation", "tolerance", "dimension"};
+// What a scene may show or hide: the displayed kinds and the structure nodes.
+const Kinds kShowable = {"annotation", "tolerance", "dimension",     "geometry", "view",
+                         "capture",    "product",   "repOccurrence", "part"};
+
+// What a light capture records of its product context.
+struct ProductContext {
+  int _Mode = 0;
+  bool _Favorite = false, _Representations = false, _ExternalLinks = false;
+};
+
+bool ReadProductContext(KRVHostReader& r, const json& value, ProductContext& out) {
+  KRVHostReader::Object o(r, value);
+  return o.Valid() && o.Note() && o.Get("mode", out._Mode, 0LL, 1000LL) &&
+         o.Get("favorite", out._Favorite) && o.Get("representations", out._Representations) &&
+         o.Get("externalLinks", out._ExternalLinks) && o.Finish();
+}
 
 struct Limits {
   double _Lower = 0.0, _Upper = 0.0;
@@ -133,11 +150,14 @@ bool EachReference(const KRVHostApply& a, const json& at, const Paths& reference
 const std::vector<KRVHostAttribute> kAttributes = {
     // --- Shown or hidden: every kind with visual properties.
     {._Key = "shown",
-     ._Kinds = kDisplayed,
-     ._Doc = "bool, default true: shown (show attribute 0) or hidden (1)",
+     ._Kinds = kShowable,
+     ._Doc = "bool, default true: shown (show attribute 0) or hidden (1); a product, "
+             "representation occurrence or part given it gets visual properties",
      ._Excludes = "showAttribute",
      ._Read = A::ReadAs<bool>(),
      ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& shown) {
+       for (const char* facet : {"KRVIVisProperties", "KRVIModelEvents"})
+         if (!a._Object.HasFacet(facet)) a._Object.AddFacet(facet);
        a._Object.SetShowAttr(shown ? 0 : 1);
        return true;
      }),
@@ -218,6 +238,63 @@ const std::vector<KRVHostAttribute> kAttributes = {
            if (light) node._pKind = KRVStandInKind::Find("lightView");
            return true;
          }},
+    {._Key = "light",
+     ._Kinds = {"capture"},
+     ._Doc = "bool: a capture of a light set (late type \"KRVTPSLightCapture\" and the light "
+             "facets)",
+     ._Phase = Phase::Read,
+     ._Read =
+         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
+           bool light = false;
+           if (!r.Read(v, light)) return false;
+           if (light) node._pKind = KRVStandInKind::Find("lightCapture");
+           return true;
+         }},
+    {._Key = "productContext",
+     ._Kinds = {"capture"},
+     ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\"}: the product "
+             "context a light capture records (mode 2: only its linked objects are hidden; "
+             "favorite: it stores a favorite context)",
+     ._Read = A::ReadWith<ProductContext>(ReadProductContext),
+     ._Apply = A::ApplyAs<ProductContext>(
+         [](const KRVHostApply& a, const json&, const ProductContext& described) {
+           KRVStandInProductContext& context = a._Object.State<KRVStandInProductContext>();
+           context._ProductContext = true;
+           context._Mode = described._Mode;
+           context._FavoriteContext = described._Favorite;
+           context._RepresentationContext = described._Representations;
+           context._ExternalLinks = described._ExternalLinks;
+           return true;
+         })},
+    {._Key = "entityType",
+     ._Kinds = {"product", "repOccurrence"},
+     ._Doc = "the PLM entity type (default 0; a capture's context is an occurrence of type 1 or "
+             "less, an occurrence of type 3 owns a light set)",
+     ._Read = A::ReadAs<int>(0LL, 1000LL),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json&, const int& type) {
+       a._Object.SetValue("EntityType", type);
+       return true;
+     })},
+    {._Key = "reference",
+     ._Kinds = {"product", "repOccurrence"},
+     ._Doc = "path of the object (with the facet \"KRVIPLMNavRepReference\" for a "
+             "representation) the occurrence is of: representation occurrences of one reference "
+             "share it",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& reference) {
+           KRVStandInObject* object = a.Scene().Find(reference);
+           if (!object) return a.Missing(at, reference);
+           const bool representation = a._Object.HasFacet("KRVIPLMNavRepOccurrence");
+           if (representation && !object->HasFacet("KRVIPLMNavRepReference"))
+             return a.Fail(at, KRVHostQuote(reference) +
+                                   " is not a representation reference (facet "
+                                   "\"KRVIPLMNavRepReference\")");
+           a._Object.SetRelated(
+               representation ? KRVStandInRole::RepReference : KRVStandInRole::Reference, object);
+           return true;
+         })},
     {._Key = "include",
      ._Kinds = {"set"},
      ._Doc = "paths of annotations and constructed geometries of other sets it holds too",

@@ -50,6 +50,9 @@ struct Advance {  // move the application clock forward
 struct Undo {  // undo the last steps of the undo stack
   long long _Count = 1;
 };
+struct Redo {  // redo the last undone steps
+  long long _Count = 1;
+};
 struct Pointer {  // move the pointer in the current viewer
   int _X = 0, _Y = 0;
 };
@@ -88,7 +91,7 @@ using KRVHostAction =
                  KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
                  KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-                 KRVHostActions::Ask, KRVHostActions::Undo>;
+                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo>;
 
 struct KRVHostStepRow;
 

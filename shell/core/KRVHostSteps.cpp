@@ -306,6 +306,20 @@ const std::vector<KRVHostStepRow> kSteps = {
                                    : "only " + std::to_string(i) + " step(s) could be undone");
           return true;
         }),
+    Row::Row<Redo>(
+        "redo",
+        [](KRVHostReader& r, Object&, const json& v, Redo& s) {
+          return r.Read(v, s._Count, 1LL, kIntMax);
+        },
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Redo& s) {
+          for (long long i = 0; i < s._Count; ++i)
+            if (KRVFrmUndoStack::Redo() != S_OK)
+              return p.Fail(step.Value(),
+                            i == 0 ? "nothing to redo"
+                                   : "only " + std::to_string(i) + " step(s) could be redone");
+          return true;
+        }),
     Row::Row<Pointer>(
         "pointer",
         [](KRVHostReader& r, Object&, const json& v, Pointer& s) {

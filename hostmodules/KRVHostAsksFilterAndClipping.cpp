@@ -1,0 +1,183 @@
+#include <string>
+
+#include "KRVComponentRegistry.h"
+#include "KRVDbrClipping.h"
+#include "KRVDbrFilter.h"
+#include "KRVDbrFilterAndClippingController.h"
+#include "KRVFrmLayout.h"
+#include "KRVHostAskCall.h"
+#include "KRVHostAskRegistration.h"
+#include "KRVIDriClippingFactory.h"
+#include "KRVIDriFilterFactory.h"
+#include "KRVITPSClippingPlaneServices.h"
+#include "KRVStandInObject.h"
+
+// What the review module asks captures and views for: their clipping and a light capture's
+// filter, which it may apply to the current window; and what it asks the clipping plane
+// component.
+namespace {
+
+using json = nlohmann::json;
+using Type = KRVHostAskRow::Argument::Type;
+
+// A path as the names of its objects from the top, joined by "/".
+json PathOf(const KRVPathElement* path) {
+  if (!path) return nullptr;
+  std::string text;
+  for (const KRVBaseUnknown_var& element : path->Elements()) {
+    const KRVStandInObject* object = KRVStandInObject::From(element.get());
+    text += (text.empty() ? "" : "/") + (object ? object->Name() : std::string(element->IsA()));
+  }
+  return text;
+}
+
+json Point(double x, double y, double z) {
+  return json::array({x, y, z});
+}
+
+json Describe(const KRVDbrClipping& clipping) {
+  const KRVMathPlane& plane = clipping.GetPlane();
+  const KRVMathPoint& o = plane.GetOrigin();
+  const KRVMathVector n = plane.GetNormal();
+  json contour = json::array();
+  for (const KRVMathPoint2D& point : clipping.GetContour())
+    contour.push_back(json::array({point._X, point._Y}));
+  json described = {{"root", PathOf(clipping.GetRootPath())},
+                    {"origin", Point(o.GetX(), o.GetY(), o.GetZ())},
+                    {"normal", Point(n._X, n._Y, n._Z)},
+                    {"contour", std::move(contour)},
+                    {"sectionType", clipping.GetSectionType()}};
+  if (const KRVDriCappingParameters* parameters = clipping.GetCappingParameters())
+    described["capping"] = {{"setting", parameters->GetSetting()},
+                            {"context", PathOf(parameters->GetContext())}};
+  else
+    described["cappingRep"] =
+        clipping.GetCappingRep() ? json(clipping.GetCappingRep()->IsA()) : json(nullptr);
+  return described;
+}
+
+json Describe(const KRVDbrFilter& filter) {
+  json components = json::array();
+  for (const KRVVar<KRVDbrFilterComponent>& component : filter.GetComponents()) {
+    json information = json::object();
+    for (const auto& [type, value] : component->GetInformation())
+      information[std::to_string(type)] = value;
+    json lists = json::array();
+    for (const std::vector<KRVPathElement_var>& list : component->GetPathLists()) {
+      json paths = json::array();
+      for (const KRVPathElement_var& path : list) paths.push_back(PathOf(path.get()));
+      lists.push_back(std::move(paths));
+    }
+    components.push_back({{"information", std::move(information)}, {"paths", std::move(lists)}});
+  }
+  return {{"type", filter.GetType()},
+          {"root", PathOf(filter.GetRootPath())},
+          {"components", std::move(components)}};
+}
+
+KRVFrmWindow* CurrentWindow() {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  return layout ? layout->GetCurrentWindow() : nullptr;
+}
+
+HRESULT CreateClipping(KRVHostAskCall& call) {
+  KRVIDriClippingFactory_var factory(call.Target());
+  if (!factory) return E_NOINTERFACE;
+  KRVIDriClipping* raw = nullptr;
+  const HRESULT hr =
+      factory->CreateClipping(call.Path("context"), call.Bool("withSection") ? 1 : 0, &raw);
+  KRVIDriClipping_var clipping = KRVIDriClipping_var::Adopt(raw);
+  const auto* made = dynamic_cast<const KRVDbrClipping*>(clipping.get());
+  call.Answer("clipping", made ? Describe(*made) : json(nullptr));
+  if (call.Bool("apply") && clipping)
+    KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
+        nullptr, clipping.get(), CurrentWindow(),
+        KRVDbrWidgetManagerInfoFilterAndCutting(factory.get(), true));
+  return hr;
+}
+
+HRESULT CreateFilter(KRVHostAskCall& call) {
+  KRVIDriFilterFactory_var factory(call.Target());
+  if (!factory) return E_NOINTERFACE;
+  KRVIDriFilter* raw = nullptr;
+  const HRESULT hr =
+      factory->CreateFilter(call.Path("context"), static_cast<int>(call.Integer("mode")), &raw);
+  KRVIDriFilter_var filter = KRVIDriFilter_var::Adopt(raw);
+  const auto* made = dynamic_cast<const KRVDbrFilter*>(filter.get());
+  call.Answer("filter", made ? Describe(*made) : json(nullptr));
+  if (call.Bool("apply") && filter)
+    KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
+        filter.get(), nullptr, CurrentWindow(),
+        KRVDbrWidgetManagerInfoFilterAndCutting(factory.get(), false));
+  return hr;
+}
+
+// The clipping plane component, created as the host creates it.
+template <class Call>
+HRESULT WithClippingPlane(Call call) {
+  KRVITPSClippingPlaneServices_var services;
+  const HRESULT created =
+      KRVInstantiateComponent("KRVTPSClippingPlaneServices", services.GetAddress());
+  if (FAILED(created) || !services) return FAILED(created) ? created : E_FAIL;
+  return call(*services);
+}
+
+const std::vector<KRVHostAskRow> kRows = {
+    {._Of = "KRVIDriClippingFactory",
+     ._OfObject = true,
+     ._Operation = "CreateClipping",
+     ._Arguments = {{"context", Type::Path, "the path the object is shown along"},
+                    {"withSection", Type::Bool, "whether the section plane is asked for", false},
+                    {"apply", Type::Bool, "apply the clipping to the current window", false}},
+     ._Doc = "the clipping of a capture (its active view's) or of a view; answers clipping: "
+             "{root, origin, normal, contour, sectionType, capping or cappingRep}, null for none",
+     ._Call = CreateClipping},
+    {._Of = "KRVIDriFilterFactory",
+     ._OfObject = true,
+     ._Operation = "CreateFilter",
+     ._Arguments = {{"context", Type::Path, "the path the light capture is shown along"},
+                    {"mode", Type::Integer, "the review module's mode (0 and 2 are known)"},
+                    {"apply", Type::Bool, "apply the filter to the current window", false}},
+     ._Doc = "the filter of a light capture; answers filter: {type, root, components: "
+             "[{information, paths: [[paths]]}]}, null for none",
+     ._Call = CreateFilter},
+    {._Of = "KRVTPSClippingPlaneServices",
+     ._OfObject = false,
+     ._Operation = "GetActivity",
+     ._Arguments = {},
+     ._Doc = "the clipping plane component's activity; answers active",
+     ._Call =
+         [](KRVHostAskCall& call) {
+           return WithClippingPlane([&call](KRVITPSClippingPlaneServices& services) {
+             int active = -1;
+             const HRESULT hr = services.GetActivity(active);
+             call.Answer("active", active);
+             return hr;
+           });
+         }},
+    {._Of = "KRVTPSClippingPlaneServices",
+     ._OfObject = false,
+     ._Operation = "CreatePlane",
+     ._Arguments = {{"context", Type::Path, "the path the plane is created along", false}},
+     ._Doc = "asks the clipping plane component for a plane; answers nothing",
+     ._Call =
+         [](KRVHostAskCall& call) {
+           return WithClippingPlane([&call](KRVITPSClippingPlaneServices& services) {
+             return services.CreatePlane(call.Path("context"));
+           });
+         }},
+    {._Of = "KRVTPSClippingPlaneServices",
+     ._OfObject = false,
+     ._Operation = "Refresh",
+     ._Arguments = {},
+     ._Doc = "asks the clipping plane component to refresh; answers nothing",
+     ._Call =
+         [](KRVHostAskCall&) {
+           return WithClippingPlane(
+               [](KRVITPSClippingPlaneServices& services) { return services.Refresh(); });
+         }},
+};
+
+const KRVHostAskRegistration g_Rows(kRows);
+
+}  // namespace
