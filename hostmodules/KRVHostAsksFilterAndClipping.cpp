@@ -1,16 +1,14 @@
 #include <string>
 
 #include "KRVComponentRegistry.h"
-#include "KRVDbrClipping.h"
-#include "KRVDbrFilter.h"
 #include "KRVDbrFilterAndClippingController.h"
 #include "KRVFrmLayout.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
+#include "KRVHostReviewDescription.h"
 #include "KRVIDriClippingFactory.h"
 #include "KRVIDriFilterFactory.h"
 #include "KRVITPSClippingPlaneServices.h"
-#include "KRVStandInObject.h"
 
 // What the review module asks captures and views for: their clipping and a light capture's
 // filter, which it may apply to the current window; and what it asks the clipping plane
@@ -20,60 +18,7 @@ namespace {
 using json = nlohmann::json;
 using Type = KRVHostAskRow::Argument::Type;
 
-// A path as the names of its objects from the top, joined by "/".
-json PathOf(const KRVPathElement* path) {
-  if (!path) return nullptr;
-  std::string text;
-  for (const KRVBaseUnknown_var& element : path->Elements()) {
-    const KRVStandInObject* object = KRVStandInObject::From(element.get());
-    text += (text.empty() ? "" : "/") + (object ? object->Name() : std::string(element->IsA()));
-  }
-  return text;
-}
-
-json Point(double x, double y, double z) {
-  return json::array({x, y, z});
-}
-
-json Describe(const KRVDbrClipping& clipping) {
-  const KRVMathPlane& plane = clipping.GetPlane();
-  const KRVMathPoint& o = plane.GetOrigin();
-  const KRVMathVector n = plane.GetNormal();
-  json contour = json::array();
-  for (const KRVMathPoint2D& point : clipping.GetContour())
-    contour.push_back(json::array({point._X, point._Y}));
-  json described = {{"root", PathOf(clipping.GetRootPath())},
-                    {"origin", Point(o.GetX(), o.GetY(), o.GetZ())},
-                    {"normal", Point(n._X, n._Y, n._Z)},
-                    {"contour", std::move(contour)},
-                    {"sectionType", clipping.GetSectionType()}};
-  if (const KRVDriCappingParameters* parameters = clipping.GetCappingParameters())
-    described["capping"] = {{"setting", parameters->GetSetting()},
-                            {"context", PathOf(parameters->GetContext())}};
-  else
-    described["cappingRep"] =
-        clipping.GetCappingRep() ? json(clipping.GetCappingRep()->IsA()) : json(nullptr);
-  return described;
-}
-
-json Describe(const KRVDbrFilter& filter) {
-  json components = json::array();
-  for (const KRVVar<KRVDbrFilterComponent>& component : filter.GetComponents()) {
-    json information = json::object();
-    for (const auto& [type, value] : component->GetInformation())
-      information[std::to_string(type)] = value;
-    json lists = json::array();
-    for (const std::vector<KRVPathElement_var>& list : component->GetPathLists()) {
-      json paths = json::array();
-      for (const KRVPathElement_var& path : list) paths.push_back(PathOf(path.get()));
-      lists.push_back(std::move(paths));
-    }
-    components.push_back({{"information", std::move(information)}, {"paths", std::move(lists)}});
-  }
-  return {{"type", filter.GetType()},
-          {"root", PathOf(filter.GetRootPath())},
-          {"components", std::move(components)}};
-}
+using KRVHostReviewDescription::Describe;
 
 KRVFrmWindow* CurrentWindow() {
   KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();

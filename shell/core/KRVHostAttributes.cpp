@@ -485,6 +485,22 @@ const std::vector<KRVHostAttribute> kAttributes = {
            a._Object, KRVMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]}));
        return true;
      })},
+    {._Key = "viewType",
+     ._Kinds = {"view"},
+     ._Doc = "the view's type (default 0; types 1 and 2 clip with a section)",
+     ._Read = A::ReadAs<int>(0LL, 1000LL),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json&, const int& type) {
+       a._Object.SetValue("ViewType", type);
+       return true;
+     })},
+    {._Key = "state",
+     ._Kinds = {"view"},
+     ._Doc = "the view's state (default 1; 0 an unset view)",
+     ._Read = A::ReadAs<int>(0LL, 1000LL),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json&, const int& state) {
+       a._Object.SetValue("State", state);
+       return true;
+     })},
     {._Key = "camera",
      ._Kinds = {"capture"},
      ._Doc = "a camera: the capture's viewpoint",

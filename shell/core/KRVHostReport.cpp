@@ -15,6 +15,7 @@
 #include "KRVFrmUndoStack.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostJson.h"
+#include "KRVHostReviewDescription.h"
 #include "KRVHostSession.h"
 #include "KRVJournal.h"
 #include "KRVStateCommand.h"
@@ -175,8 +176,14 @@ json KRVHostReporter::Window() const {
   w["pointer"] = json::array({x, y});
   KRVBaseUnknown* clipping = window->GetAppliedClipping();
   KRVBaseUnknown* filter = window->GetAppliedFilter();
-  w["clipping"] = clipping ? json(_Session.NameOf(clipping)) : json(nullptr);
-  w["filter"] = filter ? json(_Session.NameOf(filter)) : json(nullptr);
+  // The review module's own objects in full; any other by name.
+  auto described = [this](KRVBaseUnknown* object) -> json {
+    if (!object) return nullptr;
+    json full = KRVHostReviewDescription::Describe(object);
+    return full.is_null() ? json(_Session.NameOf(object)) : full;
+  };
+  w["clipping"] = described(clipping);
+  w["filter"] = described(filter);
   return w;
 }
 
@@ -334,8 +341,12 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
       std::snprintf(mode, sizeof mode, "0x%X", w["viewMode"].get<unsigned int>());
       out << "; view mode " << mode;
     }
-    out << "; clipping " << (w["clipping"].is_null() ? "none" : Str(w["clipping"]));
-    out << "; filter " << (w["filter"].is_null() ? "none" : Str(w["filter"]));
+    auto named = [](const json& applied) -> std::string {
+      if (applied.is_null()) return "none";
+      return applied.is_object() ? OneLine(applied.dump()) : Str(applied);
+    };
+    out << "; clipping " << named(w["clipping"]);
+    out << "; filter " << named(w["filter"]);
     out << "; pointer (" << w["pointer"][0].dump() << ", " << w["pointer"][1].dump() << ")\n";
   }
 

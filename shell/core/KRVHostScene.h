@@ -87,6 +87,9 @@ struct KRVHostScene {
   bool _SelectionCheck = false;
   // The host's maximum selection count.
   long long _MaxSelection = 100;
+  // Whether the host's review module has a capping operator (clippings then cap by
+  // parameters instead of a representation).
+  bool _CappingOperator = false;
   // Frame.
   std::string _Workbench, _Workshop;
   std::vector<KRVHostEditor> _Editors;

@@ -14,6 +14,7 @@
 #include "KRVGetMaxSelectionMove.h"
 #include "KRVHostJson.h"
 #include "KRVHostValues.h"
+#include "KRVIDriCappingOperator.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
 #include "KRVPlatformReset.h"
@@ -111,6 +112,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   KRVFrmHostMode::Set(scene._HostMode);
   KRVSysLog::SetDevelopmentStage(scene._DevelopmentStage);
   KRVMaxSelectionMove::Set(static_cast<int>(scene._MaxSelection));
+  KRVIDriCappingOperator::SetOffered(scene._CappingOperator);
   for (const auto& [name, value] : scene._Environment) KRVEnvironment::Set(name, value);
   for (const auto& [name, attributes] : scene._Settings)
     WriteAll(KRVSettingRepository::Create(name), attributes);
