@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KRVDlgResources.h"
 #include "KRVDlgScreen.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVJournal.h"
@@ -104,6 +105,23 @@ bool KRVDialog::Send(Notification notification) {
     callback(this, notification);
   }
   return !identifiers.empty();
+}
+
+KRVString KRVDialog::GetResourceFilename(int) const {
+  return KRVString();
+}
+
+KRVUnicodeString KRVDialog::GetResourceValueFromKey(const KRVString& key) const {
+  // A class and its bases may share a file: each is read once.
+  std::string previous;
+  for (int level = 0; level < 16; ++level) {
+    const KRVString file = GetResourceFilename(level);
+    if (file.IsNull()) break;
+    if (file.Std() == previous) continue;
+    previous = file.Std();
+    if (auto text = KRVDlgResources::Find(file.Std(), key.Std())) return KRVUnicodeString(*text);
+  }
+  return KRVUnicodeString();
 }
 
 std::vector<std::string> KRVDialog::GetTexts() const {

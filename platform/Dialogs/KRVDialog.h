@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "KRVString.h"
 #include "KRVUnicodeString.h"
 #include "KRVVar.h"
 
@@ -62,6 +63,13 @@ class KRV_PLATFORM_API KRVDialog : public KRVInterface<KRVDialog> {
   virtual bool HasLines() const { return false; }
   virtual std::vector<std::string> GetLineTexts() const { return {}; }
   virtual HRESULT ChooseLine(int) { return E_NOTIMPL; }
+
+  // The resource file of the piece's class at `level` (0 its own class, higher levels its base
+  // classes); "" when there is none. The base piece has none.
+  virtual KRVString GetResourceFilename(int level = 0) const;
+  // The text of `key` in the resource files of the piece, from level 0 up; empty when no file
+  // holds the key.
+  KRVUnicodeString GetResourceValueFromKey(const KRVString& key) const;
 
   // What the piece shows, for reports: its title and texts of its own (a label's text, a
   // list's lines, an editor's value).

@@ -1,11 +1,12 @@
 #include "KRVApplicationFrame.h"
 #include "KRVDlgNotify.h"
+#include "KRVDlgResources.h"
 #include "KRVDlgScreen.h"
 #include "KRVFrmDelayedDestruction.h"
 #include "KRVPlatformReset.h"
 
 // Dialogs: the main window and the boxes parented to it are destroyed, no blocking box is
-// remembered, and the stand-in user answers notifications "OK".
+// remembered, the resource files are empty, and the stand-in user answers notifications "OK".
 namespace {
 void ResetDialogs() {
   KRVFrmDelayedDestruction::Run();
@@ -13,6 +14,7 @@ void ResetDialogs() {
   KRVFrmDelayedDestruction::Run();
   KRVDlgScreen::ClearBlockedBoxes();
   KRVDlgNotify::SetDefaultAnswer("OK");
+  KRVDlgResources::Clear();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetDialogs);

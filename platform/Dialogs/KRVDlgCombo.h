@@ -10,4 +10,14 @@ class KRV_PLATFORM_API KRVDlgCombo : public KRVDlgLineList {
 
   KRVDlgCombo(KRVDialog* parent, const char* name, unsigned int style = 0)
       : KRVDlgLineList(parent, name, style) {}
+
+  // How many lines the open list shows, and how many characters wide it is.
+  void SetVisibleLineCount(int count) { _VisibleLines = count; }
+  int GetVisibleLineCount() const { return _VisibleLines; }
+  void SetVisibleTextWidth(int characters) { _VisibleWidth = characters; }
+  int GetVisibleTextWidth() const { return _VisibleWidth; }
+
+ private:
+  int _VisibleLines = 0;
+  int _VisibleWidth = 0;
 };

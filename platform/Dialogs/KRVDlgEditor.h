@@ -18,9 +18,13 @@ class KRV_PLATFORM_API KRVDlgEditor : public KRVDialog {
   void SetValue(double value) { _Text = KRVUnicodeString::BuildFromNum(value); }
   // The user types `text`: sets it and sends Modify.
   void Type(const KRVUnicodeString& text);
+  // How many characters wide the field is.
+  void SetVisibleTextWidth(int characters) { _VisibleWidth = characters; }
+  int GetVisibleTextWidth() const { return _VisibleWidth; }
 
   std::vector<std::string> GetTexts() const override;
 
  private:
   KRVUnicodeString _Text;
+  int _VisibleWidth = 0;
 };

@@ -6,7 +6,15 @@ const KRVMetaObject& KRVDlgRadioButton::MetaObject() {
   return meta;
 }
 
+void KRVDlgRadioButton::SetChecked(bool checked) {
+  SetState(checked ? Checked : Unchecked);
+  if (!checked || !GetFather()) return;
+  for (const KRVVar<KRVDialog>& sibling : GetFather()->GetChildren())
+    if (sibling.get() != this && sibling->IsAKindOf("KRVDlgRadioButton"))
+      static_cast<KRVDlgRadioButton*>(sibling.get())->SetState(Unchecked);
+}
+
 void KRVDlgRadioButton::Check() {
-  SetState(Checked);
+  SetChecked(true);
   Send(Notification::Modify);
 }

@@ -2,8 +2,8 @@
 
 #include "KRVDlgCheckButton.h"
 
-// A radio button: a check box whose click only ever checks it. The dialog that groups radio
-// buttons unchecks the others.
+// A radio button: a check box whose click only ever checks it. The radio buttons of one frame
+// are exclusive: checking one, by the user or by program, unchecks the others.
 class KRV_PLATFORM_API KRVDlgRadioButton : public KRVDlgCheckButton {
  public:
   static const KRVMetaObject& MetaObject();
@@ -13,6 +13,8 @@ class KRV_PLATFORM_API KRVDlgRadioButton : public KRVDlgCheckButton {
       : KRVDlgCheckButton(parent, name, style) {}
   // The user's click: checks the button and sends Modify.
   void Check();
+  // Checks the button by program (no notification); unchecking leaves the others alone.
+  void SetChecked(bool checked);
 
   // KRVDialog
   HRESULT Press() override {
