@@ -1,9 +1,19 @@
 #include "KRVFrmEditor.h"
 
+#include "KRVFrmEditorEvent.h"
+#include "KRVFrmLayout.h"
+
 namespace {
 KRVFrmEditor_var& Current() {
   static KRVFrmEditor_var current;
   return current;
+}
+
+void Announce(KRVFrmEditorEvent::Kind kind, KRVFrmEditor* editor) {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  if (!layout || !editor) return;
+  auto event = KRVVar<KRVFrmEditorEvent>::Adopt(new KRVFrmEditorEvent(kind, editor));
+  layout->GetCallbackManager()->DispatchCallbacks(event.get(), editor);
 }
 
 template <class T>
@@ -40,6 +50,36 @@ KRVFrmEditor* KRVFrmEditor::GetCurrentEditor() {
 
 void KRVFrmEditor::SetCurrentEditor(KRVFrmEditor* editor) {
   Current() = KRVFrmEditor_var(editor);
+}
+
+void KRVFrmEditor::SwitchCurrentEditor(KRVFrmEditor* editor) {
+  KRVFrmEditor_var previous = Current();
+  if (previous.get() == editor) return;
+  if (previous) Announce(KRVFrmEditorEvent::Kind::Deactivated, previous.get());
+  SetCurrentEditor(editor);
+  if (editor) Announce(KRVFrmEditorEvent::Kind::Activated, editor);
+}
+
+void KRVFrmEditor::CloseEditor(KRVFrmEditor* editor) {
+  if (!editor) return;
+  KRVFrmEditor_var keep(editor);
+  if (Current().get() == editor) {
+    Announce(KRVFrmEditorEvent::Kind::Deactivated, editor);
+    SetCurrentEditor(nullptr);
+  }
+  Announce(KRVFrmEditorEvent::Kind::CloseEnded, editor);
+}
+
+const char* KRVFrmEditor::EDITOR_ACTIVATED() {
+  return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::Activated);
+}
+
+const char* KRVFrmEditor::EDITOR_DEACTIVATED() {
+  return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::Deactivated);
+}
+
+const char* KRVFrmEditor::EDITOR_CLOSE_ENDED() {
+  return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::CloseEnded);
 }
 
 void KRVFrmEditor::SetUIActiveObject(KRVPathElement* path) {

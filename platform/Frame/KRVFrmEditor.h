@@ -22,6 +22,19 @@ class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
   static KRVFrmEditor* GetCurrentEditor();
   // Stand-in control: makes `editor` current (null for none); the frame holds a reference.
   static void SetCurrentEditor(KRVFrmEditor* editor);
+  // The user switches to `editor` (null for none): the current editor is deactivated (while it
+  // is still current), then `editor` becomes current and is activated. Nothing when it already
+  // is current.
+  static void SwitchCurrentEditor(KRVFrmEditor* editor);
+  // The user closes `editor`: when it is current it is deactivated and no editor is current
+  // any more; then the end of its closing is announced.
+  static void CloseEditor(KRVFrmEditor* editor);
+
+  // The classes of the editor events (KRVFrmEditorEvent), dispatched through the current
+  // layout's callback manager with the editor as publisher.
+  static const char* EDITOR_ACTIVATED();
+  static const char* EDITOR_DEACTIVATED();
+  static const char* EDITOR_CLOSE_ENDED();
 
   KRVCSO* GetCSO() const { return _pCSO.get(); }
   KRVHSO* GetHSO() const { return _pHSO.get(); }
