@@ -33,6 +33,7 @@ KRVFrmCommandSession::KRVFrmCommandSession() {
 
 KRVFrmCommandSession::~KRVFrmCommandSession() {
   CancelCommand();
+  CancelSharedCommands();
   KRVFrmDelayedDestruction::Run();
   if (Current() == this) Current() = nullptr;
 }
@@ -58,7 +59,6 @@ HRESULT KRVFrmCommandSession::Start(std::string_view className, void* argument,
     KRVJournal::Record("CommandUnknown", className);
     return E_FAIL;
   }
-  CancelCommand();
   TransactionScope transaction(_InTransaction);
 
   // The factory's reference is the frame's; it goes to the delayed destruction at the end.
@@ -72,6 +72,21 @@ HRESULT KRVFrmCommandSession::Start(std::string_view className, void* argument,
     KRVJournal::Record("CommandCreationFailed", className, "not a command");
     object->Release();
     return E_NOINTERFACE;
+  }
+  // A shared command runs beside the others: it cancels none and none cancels it.
+  if (command->GetMode() == SharedMode) {
+    KRVJournal::Record("CommandStarted", className, argument ? "argument" : "no argument");
+    _SharedCommands.push_back(command);
+    KRVStatusChangeRC rc = command->Activate(nullptr, nullptr);
+    KRVJournal::Record("CommandActivated", command->GetName().Std(), "rc=" + std::to_string(rc));
+    EndTransaction();
+    return S_OK;
+  }
+  // The running command and what it holds are gone before the new one starts.
+  if (_pCommand) {
+    _pCommand->Cancel(nullptr, nullptr);
+    Finish("CommandCancelled");
+    KRVFrmDelayedDestruction::Run();
   }
   _pCommand = command;
   _pHeader = KRVCommandHeader_var(header);
@@ -121,8 +136,38 @@ HRESULT KRVFrmCommandSession::CancelCommand() {
   return S_OK;
 }
 
+HRESULT KRVFrmCommandSession::CancelSharedCommands() {
+  if (_InTransaction) return E_UNEXPECTED;
+  if (_SharedCommands.empty()) return S_FALSE;
+  TransactionScope transaction(_InTransaction);
+  // A cancellation may end other shared commands: each is cancelled once, the last first.
+  std::vector<KRVCommand_var> shared = std::move(_SharedCommands);
+  _SharedCommands.clear();
+  for (auto it = shared.rbegin(); it != shared.rend(); ++it) {
+    KRVCommand_var& command = *it;
+    if (!command->IsDestructionRequested()) command->Cancel(nullptr, nullptr);
+    KRVJournal::Record("CommandCancelled", command->GetName().Std());
+    command->RequestDelayedDestruction();
+  }
+  shared.clear();
+  KRVFrmDelayedDestruction::Run();
+  return S_OK;
+}
+
+void KRVFrmCommandSession::EndSharedCommands() {
+  for (size_t i = 0; i < _SharedCommands.size();) {
+    if (!_SharedCommands[i]->IsDestructionRequested()) {
+      ++i;
+      continue;
+    }
+    KRVJournal::Record("CommandEnded", _SharedCommands[i]->GetName().Std());
+    _SharedCommands.erase(_SharedCommands.begin() + static_cast<long>(i));
+  }
+}
+
 HRESULT KRVFrmCommandSession::EndInteraction() {
   if (_InTransaction) return E_UNEXPECTED;
+  EndSharedCommands();
   if (RunningCommandHasEnded()) Finish("CommandEnded");
   KRVFrmDelayedDestruction::Run();
   return S_OK;
@@ -153,6 +198,7 @@ void KRVFrmCommandSession::EndTransaction() {
     if (!transaction->IsEmpty())
       transaction->SetGlobalUndo(KRVVar<KRVCommandGlobalUndo>::Adopt(_pCommand->GetGlobalUndo()));
   }
+  EndSharedCommands();
   if (RunningCommandHasEnded()) {
     Finish("CommandEnded");
   } else if (KRVStateCommand* stateCommand = RunningStateCommand()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "KRVCSO.h"
 #include "KRVCommandHeader.h"
@@ -38,10 +39,17 @@
 // "<resource class>.<agent>"), "CommandEnded", "CommandCancelled", "DelayedDestruction" and
 // "Destroyed" (name). Paths are named through KRVFrmObjectNames.
 //
+// Shared commands (command mode 3, SharedMode) run beside the others: starting one cancels
+// nothing, and starting another command or CancelCommand leaves it running. It ends when it asks
+// for its own destruction ("CommandEnded" at the end of that interaction); the session's end
+// cancels it.
+//
 // Calls made from inside a transaction (by a command's own action) are refused with
 // E_UNEXPECTED.
 class KRV_PLATFORM_API KRVFrmCommandSession {
  public:
+  static constexpr int SharedMode = 3;
+
   // Becomes the current session.
   KRVFrmCommandSession();
   // Cancels the running command, runs the delayed destructions and stops being current.
@@ -68,6 +76,15 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
   // has ended ("CommandEnded"); then the delayed destructions run.
   HRESULT EndInteraction();
 
+  // Cancels every shared command. S_FALSE when none runs.
+  HRESULT CancelSharedCommands();
+  // The shared commands running, in the order they started; borrowed.
+  std::vector<KRVCommand*> GetSharedCommands() const {
+    std::vector<KRVCommand*> commands;
+    for (const KRVCommand_var& command : _SharedCommands) commands.push_back(command.get());
+    return commands;
+  }
+
   // The running command and the header that started it (null when started by name), or
   // null; borrowed.
   KRVCommand* GetRunningCommand() const { return _pCommand.get(); }
@@ -78,6 +95,8 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
  private:
   HRESULT Start(std::string_view className, void* argument, KRVCommandHeader* header);
   void EndTransaction();
+  // Drops the shared commands that asked for their destruction.
+  void EndSharedCommands();
   void Finish(const char* operation);
   void OnSelectionChanged();
   KRVStateCommand* RunningStateCommand() const;
@@ -85,6 +104,7 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
   bool RunningCommandHasEnded() const;
 
   KRVCommand_var _pCommand;
+  std::vector<KRVCommand_var> _SharedCommands;
   KRVCommandHeader_var _pHeader;
   KRVCSO_var _pWatchedCSO;
   int _CSOCallback = 0;

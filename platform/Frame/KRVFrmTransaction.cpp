@@ -26,8 +26,12 @@ void KRVFrmTransaction::Begin() {
 void KRVFrmTransaction::End() {
   if (g_Depth == 0 || --g_Depth > 0) return;
   std::unique_ptr<KRVFrmTransaction> ended = std::move(Open());
-  KRVFrmUndoStack::Push(ended->_UndoTitle, std::move(ended->_Restores),
-                        std::move(ended->_pGlobalUndo));
+  if (KRVUndoCommand* command = ended->_pUndoCommand.get())
+    KRVFrmUndoStack::Push(command->GetTitle(), std::move(ended->_Restores),
+                          KRVVar<KRVCommandGlobalUndo>(command->GetUndo()), true);
+  else
+    KRVFrmUndoStack::Push(ended->_UndoTitle, std::move(ended->_Restores),
+                          std::move(ended->_pGlobalUndo));
   ended.reset();
   KRVFrmDelayedDestruction::Run();
 }
@@ -39,6 +43,10 @@ void KRVFrmTransaction::RecordUndo(std::string_view what, std::function<void()> 
   }
   RecordChange(what);
   _Restores.push_back(std::move(restore));
+}
+
+void KRVFrmTransaction::SetUndoCommand(KRVUndoCommand* command) {
+  _pUndoCommand = KRVVar<KRVUndoCommand>(command);
 }
 
 void KRVFrmTransaction::SetGlobalUndo(KRVVar<KRVCommandGlobalUndo> globalUndo) {

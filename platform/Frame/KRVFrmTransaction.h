@@ -7,6 +7,7 @@
 
 #include "KRVCommandGlobalUndo.h"
 #include "KRVExport.h"
+#include "KRVUndoCommand.h"
 #include "KRVVar.h"
 
 // The frame's transaction: one per user interaction. The command session opens one for each
@@ -34,12 +35,16 @@ class KRV_PLATFORM_API KRVFrmTransaction {
   const std::string& GetUndoTitle() const { return _UndoTitle; }
   // What the step of this interaction tells its command after an undo or a redo.
   void SetGlobalUndo(KRVVar<KRVCommandGlobalUndo> globalUndo);
+  // The interaction ends as the step of `command` (KRVUndoCommand::AddTransaction): under its
+  // title, telling its undo object, even when it recorded nothing.
+  void SetUndoCommand(KRVUndoCommand* command);
 
  private:
   std::vector<std::string> _Changes;
   std::vector<std::function<void()>> _Restores;
   std::string _UndoTitle;
   KRVVar<KRVCommandGlobalUndo> _pGlobalUndo;
+  KRVVar<KRVUndoCommand> _pUndoCommand;
 };
 
 // The host's entry points: the current transaction (null when none is open) and whether it has

@@ -5,6 +5,7 @@
 #include "KRVCommandGlobalUndo.h"
 #include "KRVFrmTransaction.h"
 #include "KRVJournal.h"
+#include "KRVUndoCommand.h"
 
 namespace {
 struct Step {
@@ -20,6 +21,10 @@ std::vector<Step>& Steps() {
 std::vector<Step>& Undone() {
   static std::vector<Step> undone;
   return undone;
+}
+std::vector<KRVVar<KRVUndoCommand>>& Kept() {
+  static std::vector<KRVVar<KRVUndoCommand>> kept;
+  return kept;
 }
 bool g_Undoing = false;
 std::vector<KRVFrmUndoStack::Restore>* g_pInverse = nullptr;
@@ -42,8 +47,8 @@ Step Play(Step step) {
 }  // namespace
 
 void KRVFrmUndoStack::Push(std::string_view title, std::vector<Restore> restores,
-                           KRVVar<KRVCommandGlobalUndo> globalUndo) {
-  if (restores.empty()) return;
+                           KRVVar<KRVCommandGlobalUndo> globalUndo, bool evenEmpty) {
+  if (restores.empty() && !evenEmpty) return;
   Steps().push_back({std::string(title), std::move(restores), std::move(globalUndo)});
   Undone().clear();
 }
@@ -90,7 +95,13 @@ void KRVFrmUndoStack::RecordInverse(Restore restore) {
   if (g_pInverse) g_pInverse->push_back(std::move(restore));
 }
 
+KRVUndoCommand* KRVFrmUndoStack::Keep(KRVUndoCommand* command) {
+  if (command) Kept().emplace_back(command);
+  return command;
+}
+
 void KRVFrmUndoStack::Clear() {
   Steps().clear();
   Undone().clear();
+  Kept().clear();
 }

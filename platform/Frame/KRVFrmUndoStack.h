@@ -10,6 +10,8 @@
 #include "KRVTypes.h"
 #include "KRVVar.h"
 
+class KRVUndoCommand;
+
 // The host's undo stack: one step per user interaction that changed the model in an undoable
 // way (KRVFrmTransaction::RecordUndo), titled by the command that ran it: its undo title, or
 // its name when it set none. Undoing a step puts back what the interaction changed, the last
@@ -21,9 +23,10 @@ class KRV_PLATFORM_API KRVFrmUndoStack {
  public:
   using Restore = std::function<void()>;
 
-  // Takes the restores of one interaction as a step; an interaction without any adds none.
+  // Takes the restores of one interaction as a step; an interaction without any adds none,
+  // unless `evenEmpty` (the step of an undo command, KRVUndoCommand).
   static void Push(std::string_view title, std::vector<Restore> restores,
-                   KRVVar<KRVCommandGlobalUndo> globalUndo = {});
+                   KRVVar<KRVCommandGlobalUndo> globalUndo = {}, bool evenEmpty = false);
   // Undoes the last step: S_OK, or S_FALSE when there is none.
   static HRESULT Undo();
   // Redoes the last undone step: S_OK, or S_FALSE when there is none.
@@ -36,4 +39,6 @@ class KRV_PLATFORM_API KRVFrmUndoStack {
   // While a step is undone or redone: how to put back a change it makes.
   static void RecordInverse(Restore restore);
   static void Clear();
+  // Keeps an undo command alive until the stack is cleared; answers it.
+  static KRVUndoCommand* Keep(KRVUndoCommand* command);
 };
