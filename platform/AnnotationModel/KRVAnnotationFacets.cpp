@@ -30,6 +30,7 @@
 #include "KRVITPSView.h"
 #include "KRVITPSVisuUpdate.h"
 #include "KRVITTRS.h"
+#include "KRVImplementationMorlan.h"
 #include "KRVStandInAnswers.h"
 #include "KRVStandInCaptureDisplay.h"
 #include "KRVStandInFacet.h"
@@ -553,5 +554,6 @@ const KRVStandInFacetRegistration<Marker<KRVITPSAttribute>> g_Attribute;
 const KRVStandInFacetRegistration<Marker<KRVITPSRestrictedArea>> g_RestrictedArea;
 const KRVStandInFacetRegistration<Marker<KRVITPSNonDisplayed>> g_NonDisplayed;
 const KRVStandInFacetRegistration<Marker<KRVITPSGeometry>> g_TPSGeometry;
+const KRVStandInFacetRegistration<Marker<KRVImplementationMorlan>> g_ImplementationMorlan;
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "KRVMBXSetVisuStateMngtSingl.h"
 #include "KRVPlatformReset.h"
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInMBXNameServices.h"
@@ -8,8 +9,8 @@
 #include "KRVTPSCheckProject.h"
 
 // The annotation model: no committed filter chain, no set in the session, every project switch
-// off, the clash management succeeding, the PLM services outside the light mode without
-// balloons, the identity view axis, the assembly services available.
+// off, an empty set cache, the clash management succeeding, the PLM services outside the light mode
+// without balloons, the identity view axis, the assembly services available.
 namespace {
 void ResetAnnotationModel() {
   KRVStandInMBXNameServices::Reset();
@@ -18,8 +19,10 @@ void ResetAnnotationModel() {
   KRVStandInClashManagement::SetResult(S_OK);
   KRVStandInMBXPLMServices::SetFlags(false, false);
   KRVStandInMBXPLMServices::SetBalloonsActivated(false);
+  KRVStandInMBXPLMServices::SetLightFilterAllowed(false);
   KRVStandInTPSViewAxis::Reset();
   KRVStandInMCXServices::SetAvailable(true);
+  KRVMBXSetVisuStateMngtSingl::Reset();
 }
 
 const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, &ResetAnnotationModel);

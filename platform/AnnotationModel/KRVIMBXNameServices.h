@@ -5,7 +5,8 @@
 #include "KRVVar.h"
 
 // The annotation application's name services (MBX component 59): the display names of an
-// annotation's type and supertype, and the committed filter chain of the filter command.
+// annotation's type and supertype, and the committed filter chain of the filter command. The
+// filter-list services (MBX component 58) answer the same interface and hold the same chain.
 class KRVIMBXNameServices : public KRVInterface<KRVIMBXNameServices> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXNameServices"}; }
@@ -14,6 +15,9 @@ class KRVIMBXNameServices : public KRVInterface<KRVIMBXNameServices> {
   // Holds `list` (null for none) as the committed chain. The component owns the list object
   // it holds and deletes the one it held before; it never deletes what the list points to.
   virtual HRESULT SetFilterList(KRVRawCollPV* list) = 0;
+  // In the light annotation mode: shows the annotation application's own filter of light
+  // annotations, in place of the filter dialog.
+  virtual HRESULT LaunchLightFilter() = 0;
   // E_FAIL and `name` unchanged for an object that is not an annotation.
   virtual HRESULT GetTypeName(KRVBaseUnknown* annotation, KRVUnicodeString& name) = 0;
   virtual HRESULT GetSuperTypeName(KRVBaseUnknown* annotation, KRVUnicodeString& name) = 0;

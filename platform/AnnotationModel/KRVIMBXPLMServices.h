@@ -9,6 +9,9 @@ class KRVIMBXPLMServices : public KRVInterface<KRVIMBXPLMServices> {
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXPLMServices"}; }
   // Whether the host runs in its light-annotation mode.
   virtual HRESULT IsLightMode(bool& lightMode) = 0;
+  // Whether the filter dialog may filter light annotations; without it, the light mode shows
+  // the name services' own filter instead.
+  virtual HRESULT IsLightFilterAllowed(bool& allowed) = 0;
   // Whether light annotations are highlighted with their full geometry.
   virtual HRESULT IsLightFullHighlight(bool& fullHighlight) = 0;
   // Whether annotation balloons are activated: a selected light annotation then gets its

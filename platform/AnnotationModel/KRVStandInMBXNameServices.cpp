@@ -48,6 +48,11 @@ HRESULT KRVStandInMBXNameServices::SetFilterList(KRVRawCollPV* list) {
   return S_OK;
 }
 
+HRESULT KRVStandInMBXNameServices::LaunchLightFilter() {
+  KRVJournal::Record("LaunchLightFilter", "MBX 59");
+  return S_OK;
+}
+
 HRESULT KRVStandInMBXNameServices::GetTypeName(KRVBaseUnknown* annotation, KRVUnicodeString& name) {
   const KRVStandInObject* object = AnnotationOf(annotation);
   if (!object) return E_FAIL;

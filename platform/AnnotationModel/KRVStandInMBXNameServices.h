@@ -5,7 +5,8 @@
 // The stand-in name services (MBX component 59). The type name of an annotation is its text
 // "TypeName", else its late type; the supertype name is its text "SuperTypeName", else
 // "Annotation". The committed chain is process-wide: every instance answers the same one.
-// Journal: "SetFilterList" (the size of the list held, "null" for none).
+// MBX component 58 is made of the same class. Journal: "SetFilterList" (the size of the list
+// held, "null" for none), "LaunchLightFilter".
 class KRV_PLATFORM_API KRVStandInMBXNameServices : public KRVIMBXNameServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -20,6 +21,7 @@ class KRV_PLATFORM_API KRVStandInMBXNameServices : public KRVIMBXNameServices {
   // KRVIMBXNameServices
   HRESULT GetFilterList(KRVRawCollPV** list) override;
   HRESULT SetFilterList(KRVRawCollPV* list) override;
+  HRESULT LaunchLightFilter() override;
   HRESULT GetTypeName(KRVBaseUnknown* annotation, KRVUnicodeString& name) override;
   HRESULT GetSuperTypeName(KRVBaseUnknown* annotation, KRVUnicodeString& name) override;
 };

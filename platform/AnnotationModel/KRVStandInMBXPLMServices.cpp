@@ -7,6 +7,7 @@ namespace {
 bool g_LightMode = false;
 bool g_FullHighlight = false;
 bool g_BalloonsActivated = false;
+bool g_LightFilterAllowed = false;
 }  // namespace
 
 const KRVMetaObject& KRVStandInMBXPLMServices::MetaObject() {
@@ -31,6 +32,15 @@ HRESULT KRVStandInMBXPLMServices::IsLightMode(bool& lightMode) {
 
 HRESULT KRVStandInMBXPLMServices::IsLightFullHighlight(bool& fullHighlight) {
   fullHighlight = g_FullHighlight;
+  return S_OK;
+}
+
+void KRVStandInMBXPLMServices::SetLightFilterAllowed(bool allowed) {
+  g_LightFilterAllowed = allowed;
+}
+
+HRESULT KRVStandInMBXPLMServices::IsLightFilterAllowed(bool& allowed) {
+  allowed = g_LightFilterAllowed;
   return S_OK;
 }
 

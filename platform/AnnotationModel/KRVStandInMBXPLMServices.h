@@ -12,9 +12,11 @@ class KRV_PLATFORM_API KRVStandInMBXPLMServices : public KRVIMBXPLMServices {
   static KRVBaseUnknown* Create();
   static void SetFlags(bool lightMode, bool fullHighlight);
   static void SetBalloonsActivated(bool activated);
+  static void SetLightFilterAllowed(bool allowed);
 
   // KRVIMBXPLMServices
   HRESULT IsLightMode(bool& lightMode) override;
+  HRESULT IsLightFilterAllowed(bool& allowed) override;
   HRESULT IsLightFullHighlight(bool& fullHighlight) override;
   HRESULT AreBalloonsActivated(bool& activated) override;
   // A set's stream is its relation "Stream"; journaled ("GetSetStream", the set's name).

@@ -5,6 +5,7 @@
 #include "KRVStandInClashManagement.h"
 #include "KRVStandInCrossHighlight.h"
 #include "KRVStandInEditorUISettingCtrl.h"
+#include "KRVStandInFeaturesBehindSurface.h"
 #include "KRVStandInLightTexts.h"
 #include "KRVStandInLinkedLightServices.h"
 #include "KRVStandInMBXCurrentObject.h"
@@ -42,6 +43,9 @@ const StandardComponent kStandardComponents[] = {
     {KRVComponentFamily::MBX, KRVMBXServicesComponent, &KRVStandInMBXServices::Create},
     {KRVComponentFamily::MBX, KRVMBXCurrentObjectComponent, &KRVStandInMBXCurrentObject::Create},
     {KRVComponentFamily::MBX, KRVMBXTypeNamesComponent, &KRVStandInMBXNameServices::Create},
+    {KRVComponentFamily::MBX, KRVMBXFilterListComponent, &KRVStandInMBXNameServices::Create},
+    {KRVComponentFamily::TPS, KRVTPSFeaturesBehindSurfaceComponent,
+     &KRVStandInFeaturesBehindSurface::Create},
     {KRVComponentFamily::TPS, KRVTPSViewClippingOwnerComponent, &KRVStandInViewMapping::Create},
     {KRVComponentFamily::TPS, KRVTPSViewAxisComponent, &KRVStandInTPSViewAxis::Create},
     {KRVComponentFamily::TPS, KRVTPSUIServicesComponent, &KRVStandInTPSUIServices::Create},

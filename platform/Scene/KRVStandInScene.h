@@ -25,8 +25,9 @@
 //
 // The scene creates an editor and makes it current, and installs the standard components
 // (MBX 0, the services component with identity conversion; MBX 23, the current-object
-// services; MBX 59, the name services; TPS 26, the view axis (identity transformation); TPS 45,
-// the view mapping; TPS 57, the light capture services the library registers by name
+// services; MBX 58 and 59, the name services (one committed filter chain); TPS 11, the features
+// behind a face; TPS 26, the view axis (identity transformation); TPS 45, the view mapping;
+// TPS 57, the light capture services the library registers by name
 // ("KRVTPSCaptureServicesBase"); TPS 60, the UI services, which list the scene's sets and add
 // representation paths to a highlight set; the TTRS services under MBX 1, MBX 56 and TPS 1; the
 // linked-light services MBX 12; the PLM modes MBX 62; the light texts MBX 68; "KRVPLMLinkable", the

@@ -83,6 +83,7 @@ inline constexpr const char* ReferenceProduct = "ReferenceProduct";  // light se
 inline constexpr const char* CrossHighlight = "CrossHighlight";      // object -> paths (managers)
 inline constexpr const char* ProxyTarget = "ProxyTarget";            // assembly proxy -> target
 inline constexpr const char* ProxyOccurrence = "ProxyOccurrence";    // assembly proxy -> occurrence
+inline constexpr const char* SurfaceFeatures = "SurfaceFeatures";  // surface -> features behind it
 // An attribute "<name>" of a specification object holds the objects of the role "Attr.<name>";
 // its value tests read the values "Attr.<name>.Valuated" and "Attr.<name>.Set" (1 by default
 // when it holds an object).
