@@ -9,12 +9,14 @@
 #include "KRV3DMTooltipItemComment.h"
 #include "KRV3DMTooltipItemURL.h"
 #include "KRV3DMTooltipProvider.h"
+#include "KRVApplicationFrame.h"
 #include "KRVCommandDictionary.h"
 #include "KRVCommandHeader.h"
 #include "KRVComponentRegistry.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVExtension.h"
 #include "KRVExtensionDictionary.h"
+#include "KRVFrmDelayedDestruction.h"
 #include "KRVIDfuAnnotationSketch.h"
 #include "KRVStandInObject.h"
 #include "KRVStateCommand.h"
@@ -244,6 +246,11 @@ const std::vector<CommandEntry> kCommands = {
      ._Probe = false},
     {._Key = "KRVTPSCmdDeleteResultFeature",
      ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false},
+    {._Key = "KRVTPSCmdFilter",
+     ._Base = "KRVTPSCmdBrowser",
      ._Command = true,
      ._Create = true,
      ._Probe = false},
@@ -481,7 +488,17 @@ void PrintTo(const ComponentEntry& e, std::ostream* os) {
 
 class RegistrationTest : public ::testing::Test {
  protected:
-  void TearDown() override { EXPECT_EQ(KRVLiveObjectCount(), _Baseline); }
+  // The main window is made on first use and kept: every test starts without it, and what a
+  // command handed to the frame (a dialog) goes at the end.
+  void SetUp() override {
+    KRVApplicationFrame::Reset();
+    _Baseline = KRVLiveObjectCount();
+  }
+  void TearDown() override {
+    KRVFrmDelayedDestruction::Run();
+    KRVApplicationFrame::Reset();
+    EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
+  }
   long _Baseline = KRVLiveObjectCount();
 };
 

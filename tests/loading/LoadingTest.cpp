@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "KRVApplicationFrame.h"
 #include "KRVCommandDictionary.h"
 #include "KRVComponentRegistry.h"
 #include "KRVExtensionDictionary.h"
 #include "KRVFrmCommandSession.h"
+#include "KRVFrmDelayedDestruction.h"
 #include "KRVFrmEditor.h"
 #include "KRVJournal.h"
 #include "KRVLibraryLoader.h"
@@ -25,6 +27,7 @@ const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCm
                                                    "KRVTPSCmdCaptureDisplay",
                                                    "KRVTPSCmdDeleteResultFeature",
                                                    "KRVTPSCmdDisplayAndSetCurrentCapture",
+                                                   "KRVTPSCmdFilter",
                                                    "KRVTPSCmdLightViewDisplay",
                                                    "KRVTPSViewsManager",
                                                    "KRVDfuTooltipBlockSYPMetaClassBuilder",
@@ -56,6 +59,9 @@ class LoadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     KRVJournal::Clear();
+    // The main window is made on first use and kept: every test starts without it.
+    KRVApplicationFrame::Reset();
+    _Baseline = KRVLiveObjectCount();
     ASSERT_FALSE(IsLoaded(KRV_DFC_LIBRARY));
   }
   void TearDown() override { EXPECT_EQ(KRVLiveObjectCount(), _Baseline); }
@@ -78,11 +84,16 @@ TEST_F(LoadingTest, OpeningRegistersTheLibraryAndClosingLeavesNothingBehind) {
     auto command = KRVBaseUnknown_var::Adopt(factory(nullptr));
     ASSERT_TRUE(command) << name;
     EXPECT_STREQ(command->IsA(), name.c_str());
-    // Commands; the other objects created by name are what they are.
+    // Commands (the browser commands are plain commands); the other objects created by name
+    // are what they are.
     if (name.find("SYPMetaClassBuilder") == std::string::npos && name != "KRVTPSViewsManager") {
-      EXPECT_TRUE(command->IsAKindOf("KRVStateCommand"));
+      EXPECT_TRUE(
+          command->IsAKindOf(name == "KRVTPSCmdFilter" ? "KRVTPSCmdBrowser" : "KRVStateCommand"));
     }
   }
+  // What the commands handed to the frame (a dialog) goes at the end of the interaction.
+  KRVFrmDelayedDestruction::Run();
+  KRVApplicationFrame::Reset();
   EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
 
   ASSERT_EQ(loader.Close(), S_OK) << loader.LastError();
