@@ -136,6 +136,14 @@ HRESULT KRVFrmCommandSession::CancelCommand() {
   return S_OK;
 }
 
+HRESULT KRVFrmCommandSession::Interact(const std::function<void()>& action) {
+  if (_InTransaction) return E_UNEXPECTED;
+  TransactionScope transaction(_InTransaction);
+  if (action) action();
+  EndTransaction();
+  return S_OK;
+}
+
 HRESULT KRVFrmCommandSession::CancelSharedCommands() {
   if (_InTransaction) return E_UNEXPECTED;
   if (_SharedCommands.empty()) return S_FALSE;
@@ -191,12 +199,13 @@ bool KRVFrmCommandSession::RunningCommandHasEnded() const {
 
 void KRVFrmCommandSession::EndTransaction() {
   // What the command changed in this interaction is undone under its undo title.
-  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && _pCommand) {
-    transaction->SetUndoTitle(_pCommand->GetUndoTitle().Std().empty()
-                                  ? _pCommand->GetName().Std()
-                                  : _pCommand->GetUndoTitle().Std());
+  KRVCommand* titled = _pCommand ? _pCommand.get()
+                                 : (_SharedCommands.empty() ? nullptr : _SharedCommands.back().get());
+  if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && titled) {
+    transaction->SetUndoTitle(titled->GetUndoTitle().Std().empty() ? titled->GetName().Std()
+                                                                   : titled->GetUndoTitle().Std());
     if (!transaction->IsEmpty())
-      transaction->SetGlobalUndo(KRVVar<KRVCommandGlobalUndo>::Adopt(_pCommand->GetGlobalUndo()));
+      transaction->SetGlobalUndo(KRVVar<KRVCommandGlobalUndo>::Adopt(titled->GetGlobalUndo()));
   }
   EndSharedCommands();
   if (RunningCommandHasEnded()) {

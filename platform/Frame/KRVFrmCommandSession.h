@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -76,6 +77,11 @@ class KRV_PLATFORM_API KRVFrmCommandSession {
   // has ended ("CommandEnded"); then the delayed destructions run.
   HRESULT EndInteraction();
 
+  // One user interaction that does not start a command (a button of a dialog box, a line
+  // chosen, a text typed): `action` runs in a transaction of its own, whose undo step is titled
+  // by the running command, else by the last shared command started; then the interaction ends
+  // as after EndInteraction.
+  HRESULT Interact(const std::function<void()>& action);
   // Cancels every shared command. S_FALSE when none runs.
   HRESULT CancelSharedCommands();
   // The shared commands running, in the order they started; borrowed.
