@@ -226,13 +226,14 @@ void KRVTPSWndFilter::BuildNameList(const char* kind) {
     if (!KRVDfuCheckHandler(piTPS)) continue;
     KRVBaseUnknown* annotation = annotations[i].get();
     if (!KRVITPSDimVisu_var(annotation)) {
+      // A name the services cannot give is no line of the lists.
       KRVUnicodeString superType, type;
-      _piNameServices->GetSuperTypeName(annotation, superType);
-      _piNameServices->GetTypeName(annotation, type);
+      const bool hasSuperType = SUCCEEDED(_piNameServices->GetSuperTypeName(annotation, superType));
+      const bool hasType = SUCCEEDED(_piNameServices->GetTypeName(annotation, type));
       if (types) {
-        index.AppendOnce(type);
+        if (hasType) index.AppendOnce(type);
       } else {
-        index.AppendOnce(superType);
+        if (hasSuperType) index.AppendOnce(superType);
         if (!_ValueAvailable)
           _ValueAvailable =
               KRVITPSToleranceZone_var(annotation) || KRVITPSDimensionLimits_var(annotation);
