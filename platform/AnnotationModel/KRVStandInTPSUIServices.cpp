@@ -27,6 +27,12 @@ void KRVStandInTPSUIServices::AddSessionSet(KRVBaseUnknown* set) {
   if (set) SessionSets().emplace_back(set);
 }
 
+void KRVStandInTPSUIServices::RemoveSessionSet(KRVBaseUnknown* set) {
+  std::erase_if(SessionSets(), [set](const KRVBaseUnknown_var& held) {
+    return set && held && held->GetImpl() == set->GetImpl();
+  });
+}
+
 void KRVStandInTPSUIServices::ClearSessionSets() {
   SessionSets().clear();
 }

@@ -19,6 +19,7 @@ class KRV_PLATFORM_API KRVStandInTPSUIServices : public KRVITPSUIServices {
   static KRVBaseUnknown* Create();
   // Stand-in control: the sets of the session.
   static void AddSessionSet(KRVBaseUnknown* set);
+  static void RemoveSessionSet(KRVBaseUnknown* set);
   static void ClearSessionSets();
 
   // KRVITPSUIServices

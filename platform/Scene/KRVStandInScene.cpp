@@ -212,6 +212,34 @@ void KRVStandInScene::Link(const KRVStandInKind& kind, KRVStandInObject& parent,
   }
 }
 
+bool KRVStandInScene::Remove(std::string_view path) {
+  KRVStandInObject* object = Find(path);
+  if (!object) return false;
+  KRVStandInObject_var keep(object);
+  if (KRVStandInObject* parent = KRVStandInObject::From(object->First(KRVStandInRole::Parent)))
+    parent->Unlink(KRVStandInRole::Children, object);
+  if (KRVStandInObject* owner = KRVStandInObject::From(object->First(KRVStandInRole::Owner))) {
+    owner->Unlink(KRVStandInRole::Sets, object);
+    KRVStandInTPSUIServices::RemoveSessionSet(object);
+  }
+  for (const KRVBaseUnknown_var& set : object->Related(KRVStandInRole::InSets))
+    if (KRVStandInObject* held = KRVStandInObject::From(set.get())) {
+      held->Unlink(KRVStandInRole::Annotations, object);
+      held->Unlink(KRVStandInRole::Geometries, object);
+    }
+  // The object stays in the scene, its links broken at teardown; its paths are gone.
+  const std::string prefix = std::string(path) + "/";
+  for (auto it = _ByPath.begin(); it != _ByPath.end();) {
+    if (it->first == path || it->first.rfind(prefix, 0) == 0) {
+      _PathOf.erase(it->second->GetImpl());
+      it = _ByPath.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  return true;
+}
+
 void KRVStandInScene::Place(KRVStandInObject& set, KRVStandInObject& member) {
   const bool geometry = member.HasFacet("KRVIMBXGeometry");
   set.Append(geometry ? KRVStandInRole::Geometries : KRVStandInRole::Annotations, &member);

@@ -104,6 +104,11 @@ class KRV_PLATFORM_API KRVStandInScene {
   bool AddToCapture(std::string_view capture, std::string_view element);
   bool LinkPLMObject(std::string_view linkable, std::string_view plmObject);
 
+  // --- Taking an object out of the model: an annotation set leaves its owner and the session's
+  // sets, a member of sets leaves them; the object and what is below it are no longer found by
+  // path. False when the path names nothing.
+  bool Remove(std::string_view path);
+
   // --- Addressing
   KRVStandInObject* Find(std::string_view path) const;
   // A new path of the objects from the root down to `path`; null when a name is unknown.

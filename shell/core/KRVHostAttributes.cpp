@@ -352,9 +352,11 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Read = [](KRVHostReader& r, const json& v, KRVHostNode& node,
                  std::any&) { return r.Read(v, node._LateType); }},
     {._Key = "facets",
-     ._Kinds = {"annotation", "tolerance", "dimension", "object"},
-     ._Doc = "interface names: an object's facets, or more facets of an annotation (such as "
-             "\"KRVITPSAttribute\" or \"KRVITPSNonDisplayed\")",
+     ._Kinds = {"annotation", "tolerance", "dimension", "object", "product", "repOccurrence",
+                "part"},
+     ._Doc = "interface names: an object's facets, or more facets of an annotation or of a "
+             "structure node (such as \"KRVITPSAttribute\", \"KRVITPSNonDisplayed\" or "
+             "\"KRVIModelEvents\")",
      ._Read = A::ReadAs<Paths>(),
      ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& facets) {
        for (size_t i = 0; i < facets.size(); ++i)
@@ -394,6 +396,26 @@ const std::vector<KRVHostAttribute> kAttributes = {
          [](const KRVStandInObject& object, json& entry) {
            if (auto supertype = object.Text("SuperTypeName")) entry["supertype"] = *supertype;
          }},
+
+    {._Key = "typeId",
+     ._Kinds = kAnnotations,
+     ._Doc = "the identifier of its type (\"{F4A2D390-3DDC-11D3-A929-006094B99C4B}\"), by "
+             "which the type's name and icon are found (facet \"KRVITPSTypeIds\")",
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply =
+         A::ApplyAs<std::string>([](const KRVHostApply& a, const json& at, const std::string& id) {
+           a._Object.SetText("TypeId", id);
+           return AddFacet(a, at, "KRVITPSTypeIds");
+         })},
+    {._Key = "supertypeId",
+     ._Kinds = kAnnotations,
+     ._Doc = "the identifier of its supertype (facet \"KRVITPSTypeIds\")",
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply =
+         A::ApplyAs<std::string>([](const KRVHostApply& a, const json& at, const std::string& id) {
+           a._Object.SetText("SupertypeId", id);
+           return AddFacet(a, at, "KRVITPSTypeIds");
+         })},
 
     // --- Tolerances and dimensions.
     {._Key = "zone",
@@ -527,6 +549,35 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Read = A::ReadAs<bool>(),
      ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& clipping) {
        a._Object.State<KRVStandInCaptureDisplay>()._Clipping = clipping;
+       return true;
+     })},
+
+    {._Key = "alias",
+     ._Kinds = {"product", "repOccurrence", "part", "object", "view", "capture", "annotation",
+                "tolerance", "dimension", "geometry"},
+     ._Doc = "the name the user gave it (facet \"KRVIAlias\"): views and captures are listed "
+             "by their alias and that of the part or product that holds their set",
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& alias) {
+           a._Object.SetText("Alias", alias);
+           return AddFacet(a, at, "KRVIAlias");
+         })},
+
+    // --- Faces.
+    {._Key = "features",
+     ._Kinds = {"object", "geometry"},
+     ._Doc = "paths of the features a face comes from (give it the late type "
+             "\"KRVModelSurface\" or \"KRVSolFsur\"); the filter command takes them for the "
+             "selected face",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
+       for (size_t i = 0; i < paths.size(); ++i) {
+         KRVStandInObject* feature = a.Scene().Find(paths[i]);
+         if (!feature) return a.Missing(at[i], paths[i]);
+         a._Object.Append(KRVStandInRole::SurfaceFeatures, feature);
+       }
        return true;
      })},
 

@@ -39,10 +39,12 @@ json Paths(const KRVHostSession& session, const KRVSO* set) {
 
 void Controls(const KRVDialog& dialog, json& controls) {
   for (const KRVDialog_var& child : dialog.GetChildren()) {
-    controls.push_back({{"name", child->GetName()},
-                        {"kind", child->ClassName()},
-                        {"texts", child->GetTexts()},
-                        {"sensitive", child->IsSensitive()}});
+    json control = {{"name", child->GetName()},
+                    {"kind", child->ClassName()},
+                    {"texts", child->GetTexts()},
+                    {"sensitive", child->IsSensitive()}};
+    if (!child->GetShortHelp().IsNull()) control["shortHelp"] = child->GetShortHelp().Std();
+    controls.push_back(std::move(control));
     Controls(*child, controls);
   }
 }

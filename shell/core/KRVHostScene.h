@@ -99,6 +99,8 @@ struct KRVHostScene {
   std::map<std::string, std::map<std::string, KRVHostSettingValue>> _Settings;
   std::map<std::string, std::map<std::string, KRVHostSettingValue>> _Preferences;
   std::map<std::string, std::map<std::string, std::string>> _Catalogs;
+  // Resource file -> key -> text: a dialog's resource file and the resource catalog of that name.
+  std::map<std::string, std::map<std::string, std::string>> _Resources;
   std::vector<KRVHostHeader> _Headers;
   // The model.
   std::vector<KRVHostNode> _Roots;

@@ -208,6 +208,12 @@ class SceneReader {
       for (auto it = v->begin(); it != v->end(); ++it)
         if (!Strings(it.value(), scene._Catalogs[it.key()])) return false;
     }
+    if (const json* v = o.Take("resources")) {
+      Object c(_R, *v);
+      if (!c.Valid()) return false;
+      for (auto it = v->begin(); it != v->end(); ++it)
+        if (!Strings(it.value(), scene._Resources[it.key()])) return false;
+    }
     if (const json* v = o.Take("headers"))
       if (!Named(*v, scene._Headers, "header", &SceneReader::Header)) return false;
     if (const json* v = o.Take("model")) {

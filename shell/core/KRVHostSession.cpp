@@ -5,6 +5,7 @@
 #include "KRVAfrUILevelManager.h"
 #include "KRVCommandDictionary.h"
 #include "KRVContextualHelpHeader.h"
+#include "KRVDlgResources.h"
 #include "KRVEnvironment.h"
 #include "KRVFrm3DCamera.h"
 #include "KRVFrmContext.h"
@@ -18,6 +19,7 @@
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
 #include "KRVPlatformReset.h"
+#include "KRVRscCatalog.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInFacet.h"
 #include "KRVStandInRoles.h"
@@ -40,8 +42,16 @@ void WriteAll(KRVSettingRepository& repository,
 KRVHostSession::~KRVHostSession() {
   for (auto& [cso, identifier] : _SelectionChecks) cso->RemoveCallback(identifier);
   _SelectionChecks.clear();
-  // The command first: it may hold dialogs, agents and paths of the model.
+  // The command first: it may hold dialogs, agents and paths of the model. Then the host
+  // closes its editors, the current one first.
   _pCommands.reset();
+  for (bool current : {true, false})
+    for (Editor& editor : _Editors)
+      if (!editor._Closed &&
+          (editor._pEditor.get() == KRVFrmEditor::GetCurrentEditor()) == current) {
+        editor._Closed = true;
+        KRVFrmEditor::CloseEditor(editor._pEditor.get());
+      }
   KRVPlatformReset::Run();
   _Headers.clear();
   _pHelp = nullptr;
@@ -120,6 +130,11 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
     WriteAll(KRVSysPreferenceRepository::Create(name), attributes);
   for (const auto& [catalog, messages] : scene._Catalogs)
     for (const auto& [key, text] : messages) KRVMsgCatalog::SetMessage(catalog, key, text);
+  for (const auto& [file, texts] : scene._Resources)
+    for (const auto& [key, text] : texts) {
+      KRVDlgResources::Set(file, key, text);
+      KRVRscCatalog::SetResource(file, key, text);
+    }
   if (!scene._Workbench.empty()) KRVFrmContext::SetWorkbench(scene._Workbench);
   if (!scene._Workshop.empty()) KRVFrmContext::SetWorkshop(scene._Workshop);
 
@@ -309,9 +324,31 @@ bool KRVHostSession::SwitchEditor(const std::string& name) {
   auto it = _EditorIndex.find(name);
   if (it == _EditorIndex.end()) return false;
   Editor& editor = _Editors[it->second];
-  KRVFrmEditor::SetCurrentEditor(editor._pEditor.get());
+  if (editor._Closed) return false;
   _pLayout->SetCurrentWindow(editor._pWindow.get());
+  // The editor left is deactivated, then the one chosen activated.
+  KRVFrmEditor::SwitchCurrentEditor(editor._pEditor.get());
   _CurrentEditor = name;
+  return true;
+}
+
+bool KRVHostSession::IsEditorClosed(const std::string& name) const {
+  auto it = _EditorIndex.find(name);
+  return it != _EditorIndex.end() && _Editors[it->second]._Closed;
+}
+
+bool KRVHostSession::CloseEditor(const std::string& name) {
+  auto it = _EditorIndex.find(name);
+  if (it == _EditorIndex.end() || _Editors[it->second]._Closed) return false;
+  Editor& editor = _Editors[it->second];
+  const bool current = name == _CurrentEditor;
+  editor._Closed = true;
+  KRVFrmEditor::CloseEditor(editor._pEditor.get());
+  if (!current) return true;
+  // The first editor still open takes over.
+  _CurrentEditor.clear();
+  for (const Editor& other : _Editors)
+    if (!other._Closed) return SwitchEditor(other._Name);
   return true;
 }
 

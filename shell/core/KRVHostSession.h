@@ -68,8 +68,13 @@ class KRVHostSession {
 
   // Editors by name; the first of the scene is current after Build.
   bool HasEditor(const std::string& name) const;
-  // Makes the editor and its window current.
+  // Makes the editor and its window current: the editor left is deactivated, the one chosen
+  // activated. False for a closed editor.
   bool SwitchEditor(const std::string& name);
+  // The user closes the editor; when it was current, the first editor still open becomes
+  // current. False when it is unknown or closed already.
+  bool CloseEditor(const std::string& name);
+  bool IsEditorClosed(const std::string& name) const;
   const std::string& CurrentEditorName() const { return _CurrentEditor; }
   std::vector<std::string> EditorNames() const;
   KRVCommandHeader* FindHeader(const std::string& name) const;
@@ -81,6 +86,7 @@ class KRVHostSession {
     KRVFrmEditor_var _pEditor;
     KRVVar<KRV3DViewer> _pViewer;
     KRVFrmWindow_var _pWindow;
+    bool _Closed = false;
   };
 
   bool BuildNode(const KRVHostNode& node, const std::string& parent, KRVHostError& error);

@@ -50,8 +50,19 @@ struct Advance {  // move the application clock forward
 struct Undo {  // undo the last steps of the undo stack
   long long _Count = 1;
 };
-struct Redo {  // redo the last undone steps
+struct Redo {  // redo the last steps undone
   long long _Count = 1;
+};
+struct Type {  // type a text into a field of a shown dialog box
+  std::string _Dialog, _Field, _Text;
+};
+struct CloseEditor {  // close an editor of the scene
+  std::string _Name;
+};
+struct Modify {  // add an annotation (or a set) to the model or delete one
+  bool _Delete = false;
+  std::string _Path;
+  std::string _Kind;  // for an addition
 };
 struct Pointer {  // move the pointer in the current viewer
   int _X = 0, _Y = 0;
@@ -91,7 +102,8 @@ using KRVHostAction =
                  KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
                  KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo>;
+                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
+                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify>;
 
 struct KRVHostStepRow;
 

@@ -5,6 +5,7 @@
 #include "KRVApplication.h"
 #include "KRVCommandDictionary.h"
 #include "KRVDialog.h"
+#include "KRVDlgEditor.h"
 #include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
 #include "KRVFrmContext.h"
@@ -16,7 +17,12 @@
 #include "KRVHostSession.h"
 #include "KRVHostStepRow.h"
 #include "KRVHostValues.h"
+#include "KRVIModelEvents.h"
+#include "KRVModify.h"
+#include "KRVNotificationDispatcher.h"
+#include "KRVNotificationPublisher.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInScene.h"
 
 namespace {
 
@@ -111,7 +117,7 @@ bool DoPress(KRVHostPlayer& p, const KRVHostStep& step, const Press& s) {
       {"Close", KRVDialog::Notification::Close}};
   for (const auto& [name, notification] : kStandard)
     if (s._Control == name) {
-      dialog->Send(notification);
+      p.Session().Commands().Interact([&] { dialog->Send(notification); });
       return true;
     }
   KRVDialog* control = dialog->GetChildByName(s._Control);
@@ -122,7 +128,9 @@ bool DoPress(KRVHostPlayer& p, const KRVHostStep& step, const Press& s) {
   if (!control->IsSensitive())
     return p.Fail(step.Value(),
                   "the button " + KRVHostQuote(s._Control) + " cannot be pressed now");
-  if (control->Press() == E_NOTIMPL)
+  HRESULT pressed = S_OK;
+  p.Session().Commands().Interact([&] { pressed = control->Press(); });
+  if (pressed == E_NOTIMPL)
     return p.Fail(step.Value(),
                   KRVHostQuote(s._Control) + " is a " + control->ClassName() + ", not a button");
   return true;
@@ -145,7 +153,10 @@ bool DoChoose(KRVHostPlayer& p, const KRVHostStep& step, const Choose& s) {
     auto it = std::find(lines.begin(), lines.end(), s._Text);
     if (it != lines.end()) line = static_cast<int>(it - lines.begin());
   }
-  if (line < 0 || line >= static_cast<int>(lines.size()) || FAILED(list->ChooseLine(line)))
+  HRESULT chosen = E_INVALIDARG;
+  if (line >= 0 && line < static_cast<int>(lines.size()))
+    p.Session().Commands().Interact([&] { chosen = list->ChooseLine(line); });
+  if (FAILED(chosen))
     return p.Fail(step.Value(), "the list " + KRVHostQuote(s._List) +
                                     " has no such line (lines: " + KRVHostJoin(lines) + ")");
   return true;
@@ -179,6 +190,82 @@ bool DoContext(KRVHostPlayer&, const KRVHostStep&, const Context& s) {
   else
     KRVFrmContext::SetWorkbench(s._Name);
   return true;
+}
+
+bool DoType(KRVHostPlayer& p, const KRVHostStep& step, const Type& s) {
+  KRVDialog* dialog = ShownDialog(p, step, s._Dialog);
+  if (!dialog) return false;
+  auto* field = dynamic_cast<KRVDlgEditor*>(dialog->GetChildByName(s._Field));
+  if (!field)
+    return p.Fail(step.At("field"), "the dialog " + KRVHostQuote(s._Dialog) + " has no field " +
+                                        KRVHostQuote(s._Field));
+  if (!field->IsSensitive())
+    return p.Fail(step.At("field"), "the field " + KRVHostQuote(s._Field) + " cannot be used now");
+  p.Session().Commands().Interact([&] { field->Type(KRVUnicodeString(s._Text)); });
+  return true;
+}
+
+// The parent path and the name of a path.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return {std::string(), path};
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+bool CheckModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
+  const KRVStandInScene& scene = p.Session().Scene();
+  if (s._Delete) {
+    const KRVStandInObject* object = scene.Find(s._Path);
+    if (!object) return p.Fail(step.At("path"), p.Session().DescribeMissing(s._Path));
+    const KRVStandInKind* kind = scene.KindOf(const_cast<KRVStandInObject*>(object));
+    if (!kind || (kind->_Link != KRVStandInKind::Link::Set &&
+                  kind->_Link != KRVStandInKind::Link::SetMember))
+      return p.Fail(step.At("path"), "only an annotation set or a member of a set can be deleted");
+    return true;
+  }
+  const auto [parent, name] = SplitPath(s._Path);
+  const KRVStandInObject* father = scene.Find(parent);
+  if (!father) return p.Fail(step.At("path"), p.Session().DescribeMissing(parent));
+  if (scene.Find(s._Path))
+    return p.Fail(step.At("path"), "the name " + KRVHostQuote(name) + " is taken");
+  const KRVStandInKind* kind = KRVStandInKind::Find(s._Kind);
+  if (!kind ||
+      (kind->_Link != KRVStandInKind::Link::Set && kind->_Link != KRVStandInKind::Link::SetMember))
+    return p.Fail(step.At("kind"), "expected a kind of annotation set or of set member, found " +
+                                       KRVHostQuote(s._Kind));
+  const KRVStandInKind* parentKind = scene.KindOf(const_cast<KRVStandInObject*>(father));
+  if (!parentKind || std::none_of(kind->_Parents.begin(), kind->_Parents.end(),
+                                  [&](const char* k) { return parentKind->_Name == k; }))
+    return p.Fail(step.At("path"),
+                  "a " + KRVHostQuote(s._Kind) + " cannot stand under " + KRVHostQuote(parent));
+  return true;
+}
+
+// Checked when the step comes: earlier steps may have added or deleted what it names.
+bool DoModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
+  if (!CheckModify(p, step, s)) return false;
+  KRVStandInScene& scene = p.Session().Scene();
+  std::string from = SplitPath(s._Path).first;
+  if (s._Delete) {
+    if (!scene.Remove(s._Path))
+      return p.Fail(step.At("path"), p.Session().DescribeMissing(s._Path));
+  } else if (!scene.Add(*KRVStandInKind::Find(s._Kind), from, SplitPath(s._Path).second)) {
+    return p.Fail(step.At("path"), "cannot add " + KRVHostQuote(s._Path));
+  }
+  // The set manager above announces the modification through its model events.
+  for (; !from.empty(); from = SplitPath(from).first) {
+    KRVStandInObject* manager = scene.Find(from);
+    if (!manager || !manager->HasFacet("KRVITPSSetManager")) continue;
+    KRVIModelEvents_var events(manager);
+    if (!events)
+      return p.Fail(step.At("path"), "the set manager " + KRVHostQuote(from) +
+                                         " has no model events (give it the facet "
+                                         "\"KRVIModelEvents\")");
+    auto event = KRVVar<KRVModify>::Adopt(new KRVModify);
+    events->GetPublisher()->Dispatch(KRVNotificationDispatcher::GetConnexion(manager), event.get());
+    return true;
+  }
+  return p.Fail(step.At("path"), "no set manager holds " + KRVHostQuote(s._Path));
 }
 
 // The step table, in the order the keywords are listed in messages.
@@ -282,6 +369,12 @@ const std::vector<KRVHostStepRow> kSteps = {
           return o.Need("dialog", s._Dialog) && o.Need("list", s._List);
         },
         nullptr, DoChoose),
+    Row::Row<Type>(
+        "type",
+        [](KRVHostReader& r, Object& o, const json& v, Type& s) {
+          return r.Read(v, s._Text) && o.Need("dialog", s._Dialog) && o.Need("field", s._Field);
+        },
+        nullptr, DoType),
     Row::Row<Advance>(
         "advance",
         [](KRVHostReader& r, Object&, const json& v, Advance& s) {
@@ -387,10 +480,39 @@ const std::vector<KRVHostStepRow> kSteps = {
                                           " in the scene (editors: " +
                                           KRVHostJoin(p.Session().EditorNames()) + ")");
         },
-        [](KRVHostPlayer& p, const KRVHostStep&, const Editor& s) {
-          p.Session().SwitchEditor(s._Name);
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Editor& s) {
+          if (!p.Session().SwitchEditor(s._Name))
+            return p.Fail(step.Value(), "the editor " + KRVHostQuote(s._Name) + " is closed");
           return true;
         }),
+    Row::Row<CloseEditor>(
+        "closeEditor",
+        [](KRVHostReader& r, Object&, const json& v, CloseEditor& s) {
+          return r.Read(v, s._Name);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const CloseEditor& s) {
+          if (p.Session().HasEditor(s._Name)) return true;
+          return p.Fail(step.Value(), "no editor " + KRVHostQuote(s._Name) +
+                                          " in the scene (editors: " +
+                                          KRVHostJoin(p.Session().EditorNames()) + ")");
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const CloseEditor& s) {
+          if (!p.Session().CloseEditor(s._Name))
+            return p.Fail(step.Value(), "the editor " + KRVHostQuote(s._Name) + " is closed");
+          return true;
+        }),
+    Row::Row<Modify>(
+        "modify",
+        [](KRVHostReader& r, Object& o, const json& v, Modify& s) {
+          std::string what;
+          if (!r.Read(v, what) || !o.Need("path", s._Path)) return false;
+          if (what != "add" && what != "delete")
+            return r.Fail(v, "expected \"add\" or \"delete\", found " + KRVHostQuote(what));
+          s._Delete = what == "delete";
+          if (s._Delete) return true;
+          return o.Need("kind", s._Kind);
+        },
+        nullptr, DoModify),
     Row::Row<Report>(
         "report",
         [](KRVHostReader& r, Object&, const json& v, Report& s) { return r.Read(v, s._Label); },
