@@ -1,0 +1,151 @@
+#include "KRVComponentRegistry.h"
+#include "KRVHostAskCall.h"
+#include "KRVHostAskRegistration.h"
+#include "KRVIMBXServicesB.h"
+#include "KRVIMBXSet.h"
+#include "KRVINavigateObject.h"
+#include "KRVTPSCmdBrowser.h"
+#include "KRVTPSServicesBAdapt.h"
+
+// What the annotation application asks its services B (the component "KRVTPSServicesBBase",
+// instantiated for each call as the application does), and the graphic reset of the browser
+// commands.
+namespace {
+
+using Type = KRVHostAskRow::Argument::Type;
+
+constexpr const char* kComponent = "KRVTPSServicesBBase";
+
+// The component's implementation: its interface for what the interface offers, the exported
+// adapter for the rest.
+struct Services {
+  KRVIMBXServicesB_var _pInterface;
+  KRVTPSServicesBAdapt* _pAdapt = nullptr;
+};
+
+Services Instantiate() {
+  Services services;
+  KRVIMBXServicesB* raw = nullptr;
+  if (FAILED(KRVInstantiateComponent(kComponent, &raw))) raw = nullptr;
+  services._pInterface = KRVIMBXServicesB_var::Adopt(raw);
+  if (services._pInterface)
+    services._pAdapt = dynamic_cast<KRVTPSServicesBAdapt*>(services._pInterface->GetImpl());
+  return services;
+}
+
+// A row of the component whose call is `call(services, ask)`.
+template <class Call>
+KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
+                  const char* doc, Call) {
+  return {._Of = kComponent,
+          ._OfObject = false,
+          ._Operation = operation,
+          ._Arguments = std::move(arguments),
+          ._Doc = doc,
+          ._Call = [](KRVHostAskCall& ask) -> HRESULT {
+            Services services = Instantiate();
+            if (!services._pAdapt) return E_NOINTERFACE;
+            return Call{}(services, ask);
+          }};
+}
+
+using NLS = HRESULT (KRVIMBXServicesB::*)(const KRVBaseUnknown*, KRVUnicodeString&);
+
+template <NLS Operation>
+struct NameOf {
+  HRESULT operator()(Services& s, KRVHostAskCall& ask) const {
+    KRVUnicodeString name;
+    const HRESULT hr = (s._pInterface.get()->*Operation)(ask.Object("object"), name);
+    ask.Answer("name", SUCCEEDED(hr) ? nlohmann::json(name.Std()) : nlohmann::json(nullptr));
+    return hr;
+  }
+};
+
+const std::vector<KRVHostAskRow> kRows = {
+    Row("ApplyDesignModeIfSetting", {},
+        "prepares the visualization, leaves design mode and refreshes the annotations; answers "
+        "result",
+        [](Services& s, KRVHostAskCall& ask) {
+          ask.Answer("result", s._pInterface->ApplyDesignModeIfSetting());
+          return S_OK;
+        }),
+    Row("GetExtendedServices", {}, "the implementation's own services; answers services",
+        [](Services& s, KRVHostAskCall& ask) {
+          ask.Answer("services", s._pInterface->GetExtendedServices());
+          return S_OK;
+        }),
+    Row("DeconnectAllVisuLinks", {{"set", Type::Object, "the annotation set"}},
+        "cuts the visualization links of the set, its annotations and their first TTRS",
+        [](Services& s, KRVHostAskCall& ask) {
+          KRVIMBXSet_var set(ask.Object("set"));
+          s._pAdapt->DeconnectAllVisuLinks(set.get());
+          return S_OK;
+        }),
+    Row("GetProductDocument", {}, "the document the services know; answers document",
+        [](Services& s, KRVHostAskCall& ask) {
+          ask.Answer("document", s._pAdapt->GetProductDocument() != nullptr
+                                     ? nlohmann::json("a document")
+                                     : nlohmann::json(nullptr));
+          return S_OK;
+        }),
+    Row("ActivateVisu", {},
+        "switches the global annotation display on; answers activated (0 without a set or an "
+        "update manager)",
+        [](Services& s, KRVHostAskCall& ask) {
+          ask.Answer("activated", static_cast<int>(s._pAdapt->ActivateVisu()));
+          return S_OK;
+        }),
+    Row("DeActivateVisu", {}, "switches the global annotation display off; every filter goes",
+        [](Services& s, KRVHostAskCall&) {
+          s._pAdapt->DeActivateVisu();
+          return S_OK;
+        }),
+    Row("PrepareVisu", {}, "prepares the visualization",
+        [](Services& s, KRVHostAskCall&) {
+          s._pAdapt->PrepareVisu();
+          return S_OK;
+        }),
+    Row("GetProductToDesignMode", {{"node", Type::Object, "the product to start from"}},
+        "the products from the node down that hold no annotation set below them; answers "
+        "products",
+        [](Services& s, KRVHostAskCall& ask) {
+          KRVINavigateObject_var node(ask.Object("node"));
+          KRVListValKRVBaseUnknown_var* products = nullptr;
+          const HRESULT hr = s._pAdapt->GetProductToDesignMode(node.get(), &products);
+          ask.Answer("products", products ? *products : KRVListValKRVBaseUnknown_var());
+          delete products;
+          return hr;
+        }),
+    Row("GetInternalList", {}, "the internal filter list; answers size (null without a list)",
+        [](Services& s, KRVHostAskCall& ask) {
+          KRVRawCollPV* list = s._pInterface->GetInternalList();
+          ask.Answer("size", list ? nlohmann::json(list->Size()) : nlohmann::json(nullptr));
+          return S_OK;
+        }),
+    Row("SetInternalList", {{"list", Type::Bool, "true: a new empty list; false: none", false}},
+        "holds a new empty list, or none; the list held before is deleted",
+        [](Services& s, KRVHostAskCall& ask) {
+          return s._pInterface->SetInternalList(ask.Bool("list") ? new KRVRawCollPV : nullptr);
+        }),
+    Row("GetNLSType", {{"object", Type::Object, "the annotation"}},
+        "the display name of its type; answers name", NameOf<&KRVIMBXServicesB::GetNLSType>{}),
+    Row("GetNLSSuperType", {{"object", Type::Object, "the annotation"}},
+        "the display name of its supertype; answers name",
+        NameOf<&KRVIMBXServicesB::GetNLSSuperType>{}),
+    Row("GetNLSIcon", {{"object", Type::Object, "the annotation"}},
+        "the icon of its type; answers name", NameOf<&KRVIMBXServicesB::GetNLSIcon>{}),
+    {._Of = "KRVTPSCmdBrowser",
+     ._OfObject = false,
+     ._Operation = "InitTPSGProperties",
+     ._Arguments = {},
+     ._Doc = "every annotation of the update manager whose graphic state is not 1 gets 1",
+     ._Call =
+         [](KRVHostAskCall&) {
+           KRVTPSCmdBrowser::InitTPSGProperties();
+           return S_OK;
+         }},
+};
+
+const KRVHostAskRegistration g_Rows(kRows);
+
+}  // namespace
