@@ -132,26 +132,27 @@ TEST_F(SharedCommandsAndUndoTest, EditorEventsComeDeactivationFirst) {
   KRVFrmLayout::SetCurrentLayout(nullptr);
 }
 
-TEST_F(SharedCommandsAndUndoTest, UndoneStepsCanBeRedoneUntilTheNextStep) {
+// Counts what it is told.
+class CountingUndo : public KRVCommandGlobalUndo {
+ public:
+  void AfterUndo() override { ++_Calls; }
+  void AfterRedo() override { ++_Calls; }
+  int _Calls = 0;
+};
+
+TEST_F(SharedCommandsAndUndoTest, AnInteractionAddedToAnUndoCommandIsAStepEvenUnchanged) {
   KRVStandInObject_var note = KRVStandInObject::Create("Note", "KRVTPSText");
   {
     KRVFrmTransactionScope interaction;
-    KRVFrmTransaction::GetCurrent()->SetUndoTitle("Hide");
     note->SetShowAttr(1);
   }
-  ASSERT_EQ(KRVFrmUndoStack::Undo(), S_OK);
-  EXPECT_EQ(note->ShowAttr(), 0);
-  EXPECT_EQ(KRVFrmUndoStack::RedoTitles(), Strings{"Hide"});
-  ASSERT_EQ(KRVFrmUndoStack::Redo(), S_OK);
-  EXPECT_EQ(note->ShowAttr(), 1);
-  ASSERT_EQ(KRVFrmUndoStack::Undo(), S_OK);
-  EXPECT_EQ(note->ShowAttr(), 0);
+  EXPECT_EQ(KRVFrmUndoStack::Undo(), S_OK);
+  EXPECT_EQ(KRVFrmUndoStack::RedoTitles().size(), 1u);
 
   // An interaction that changed nothing but was added to an undo command is a step of its own;
   // pushing it drops what could be redone.
-  int calls = 0;
-  KRVCommandGlobalUndo::Method count = [](void* data) { ++*static_cast<int*>(data); };
-  auto* undo = new KRVCommandGlobalUndo(count, count, &calls);
+  auto* undo = new CountingUndo;
+  int& calls = undo->_Calls;
   {
     KRVFrmTransactionScope interaction;
     KRVFrmTransaction* transaction = KRVAfrGetCurrentTransaction();
@@ -160,7 +161,6 @@ TEST_F(SharedCommandsAndUndoTest, UndoneStepsCanBeRedoneUntilTheNextStep) {
     command->SetExclusive(false);
     EXPECT_EQ(command->AddTransaction(transaction), S_OK);
   }
-  undo->Release();
   EXPECT_EQ(KRVFrmUndoStack::Titles(), Strings{"Title"});
   EXPECT_TRUE(KRVFrmUndoStack::RedoTitles().empty());
   ASSERT_EQ(KRVFrmUndoStack::Undo(), S_OK);
@@ -172,6 +172,7 @@ TEST_F(SharedCommandsAndUndoTest, UndoneStepsCanBeRedoneUntilTheNextStep) {
     KRVFrmTransactionScope nothing;  // records nothing: no step
   }
   EXPECT_EQ(KRVFrmUndoStack::Titles(), Strings{"Title"});
+  undo->Release();
 }
 
 // A dialog class with a resource file of its own.

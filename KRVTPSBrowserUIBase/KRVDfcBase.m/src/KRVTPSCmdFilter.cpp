@@ -57,12 +57,29 @@ void BusyCursor() {
   if (KRVApplicationFrame* frame = KRVApplicationFrame::GetFrame()) frame->SetBusyCursor();
 }
 
-// The annotations are refreshed after an undo or a redo of the committed chain.
-void RefreshAfterUndoRedo(void*) {
+// The annotations are refreshed after an undo or a redo of the command's steps.
+void RefreshAfterUndoRedo() {
   KRVITPSGlobalVisu* raw = nullptr;
   if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &raw))) raw = nullptr;
   if (auto visu = KRVITPSGlobalVisu_var::Adopt(raw)) visu->Refresh(1, -1);
 }
+
+// The filter command's undo object.
+class KRVTPSCmdFilterUndo final : public KRVCommandGlobalUndo {
+ public:
+  static const KRVMetaObject& MetaObject() {
+    static const KRVMetaObject meta =
+        KRVDfcMetaClass::Ordinary("KRVTPSCmdFilterUndo", KRVCommandGlobalUndo::MetaObject());
+    return meta;
+  }
+  const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
+
+  void AfterUndo() override { RefreshAfterUndoRedo(); }
+  void AfterRedo() override { RefreshAfterUndoRedo(); }
+
+ private:
+  ~KRVTPSCmdFilterUndo() override = default;
+};
 
 }  // namespace
 
@@ -300,5 +317,5 @@ void KRVTPSCmdFilter::RestoreCommitted() {
 }
 
 KRVCommandGlobalUndo* KRVTPSCmdFilter::GetGlobalUndo() {
-  return new KRVCommandGlobalUndo(&RefreshAfterUndoRedo, &RefreshAfterUndoRedo, nullptr);
+  return KRVDfcCreate<KRVTPSCmdFilterUndo>();
 }
