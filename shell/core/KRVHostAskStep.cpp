@@ -152,6 +152,14 @@ class Call final : public KRVHostAskCall {
 
 }  // namespace
 
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostAskRow& row) {
+  Ask ask;
+  ask._Of = row._Of;
+  ask._Operation = row._Operation;
+  Call call(session, row, ask);
+  return row._Call(call);
+}
+
 std::string KRVHostStatusName(HRESULT hr) {
   static const std::pair<HRESULT, const char*> kNames[] = {{S_OK, "S_OK"},
                                                            {S_FALSE, "S_FALSE"},

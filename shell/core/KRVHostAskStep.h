@@ -7,6 +7,8 @@
 #include "KRVTypes.h"
 
 class KRVHostPlayer;
+class KRVHostSession;
+struct KRVHostAskRow;
 
 // The `ask` step: a call the host's other modules make of the library, through the rows of the
 // loaded host modules (KRVHostAsk.h). Read, checked against the session's rows before the run
@@ -16,6 +18,10 @@ bool KRVHostReadAsk(KRVHostReader& r, KRVHostReader::Object& o, const nlohmann::
                     KRVHostActions::Ask& s);
 bool KRVHostCheckAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostActions::Ask& s);
 bool KRVHostDoAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostActions::Ask& s);
+
+// Plays a row that takes no argument, as a host module asks it on its own (the annotation
+// workbench when it starts); its status.
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostAskRow& row);
 
 // "S_OK", "E_FAIL", ... or the status in hexadecimal.
 std::string KRVHostStatusName(HRESULT hr);

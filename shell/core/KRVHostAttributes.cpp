@@ -11,6 +11,7 @@
 #include "KRVStandInProductContext.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
+#include "KRVStandInTooltipItem.h"
 #include "KRVStandInViewGeometry.h"
 
 namespace {
@@ -124,6 +125,33 @@ bool ReadTooltip(KRVHostReader& r, const json& value, Tooltip& out) {
   return o.Finish();
 }
 
+// The tooltip items an object gives as an item provider of its own.
+struct TooltipItem {
+  std::string _Title, _Comment;
+  std::optional<std::string> _Link;
+  bool _Selectable = true;
+};
+using TooltipItems = std::vector<TooltipItem>;
+
+bool ReadTooltipItems(KRVHostReader& r, const json& value, TooltipItems& out) {
+  if (!r.Array(value)) return false;
+  for (const json& element : value) {
+    KRVHostReader::Object o(r, element);
+    TooltipItem item;
+    if (!o.Valid() || !o.Note() || !o.Get("title", item._Title) ||
+        !o.Get("comment", item._Comment) || !o.Get("selectable", item._Selectable))
+      return false;
+    if (o.Has("link")) {
+      std::string link;
+      if (!o.Get("link", link)) return false;
+      item._Link = std::move(link);
+    }
+    if (!o.Finish()) return false;
+    out.push_back(std::move(item));
+  }
+  return true;
+}
+
 bool AddFacet(const KRVHostApply& a, const json& at, const std::string& facet) {
   if (SUCCEEDED(a._Object.AddFacet(facet))) return true;
   return a.Fail(at, "no facet " + KRVHostQuote(facet) +
@@ -198,6 +226,25 @@ const std::vector<KRVHostAttribute> kAttributes = {
        if (!tooltip._URLs.empty()) object.AddFacet("KRVIDMUURLLink");
        for (size_t i = 0; i < tooltip._URLs.size(); ++i)
          object.SetText("URL" + std::to_string(i + 1), tooltip._URLs[i]);
+       return true;
+     })},
+
+    {._Key = "tooltipItems",
+     ._Kinds = {"annotation", "tolerance", "dimension", "geometry", "view", "capture", "object"},
+     ._Doc = "[{\"title\", \"comment\", \"link\", \"selectable\" (default true)}]: tooltip items "
+             "of its own, in order (an item with a link is a link item); adds the item-provider "
+             "facet",
+     ._Read = A::ReadWith<TooltipItems>(ReadTooltipItems),
+     ._Apply = A::ApplyAs<TooltipItems>([](const KRVHostApply& a, const json&,
+                                           const TooltipItems& items) {
+       a._Object.AddFacet("KRVI3DMTooltipItemProvider");
+       for (const TooltipItem& i : items) {
+         KRVI3DMTooltipItem_var item =
+             i._Link
+                 ? KRVStandInTooltipItem::CreateLink(i._Title, *i._Link, i._Comment, i._Selectable)
+                 : KRVStandInTooltipItem::Create(i._Title, i._Comment);
+         a._Object.Append(KRVStandInRole::TooltipItems, item.get());
+       }
        return true;
      })},
 

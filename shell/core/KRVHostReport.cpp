@@ -18,6 +18,7 @@
 #include "KRVHostReviewDescription.h"
 #include "KRVHostSession.h"
 #include "KRVJournal.h"
+#include "KRVStandInHuxTooltipDisplay.h"
 #include "KRVStateCommand.h"
 #include "KRVSysLog.h"
 
@@ -54,13 +55,23 @@ void Controls(const KRVDialog& dialog, json& controls) {
 const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
   // "report", "step" and "clock" are the snapshot's own.
   static const std::vector<Part> parts = {
-      {"frame", &KRVHostReporter::Frame},     {"objects", &KRVHostReporter::Objects},
-      {"cso", &KRVHostReporter::CSO},         {"hso", &KRVHostReporter::HSO},
-      {"pso", &KRVHostReporter::PSO},         {"command", &KRVHostReporter::Command},
-      {"dialogs", &KRVHostReporter::Dialogs}, {"notifications", &KRVHostReporter::Notifications},
-      {"window", &KRVHostReporter::Window},   {"diagnostics", &KRVHostReporter::Diagnostics},
-      {"journal", &KRVHostReporter::Journal}, {"openedLinks", &KRVHostReporter::OpenedLinks},
-      {"answers", &KRVHostReporter::Answers}, {"undo", &KRVHostReporter::Undo},
+      {"frame", &KRVHostReporter::Frame},
+      {"objects", &KRVHostReporter::Objects},
+      {"cso", &KRVHostReporter::CSO},
+      {"hso", &KRVHostReporter::HSO},
+      {"pso", &KRVHostReporter::PSO},
+      {"command", &KRVHostReporter::Command},
+      {"dialogs", &KRVHostReporter::Dialogs},
+      {"notifications", &KRVHostReporter::Notifications},
+      {"window", &KRVHostReporter::Window},
+      {"diagnostics", &KRVHostReporter::Diagnostics},
+      {"journal", &KRVHostReporter::Journal},
+      {"openedLinks", &KRVHostReporter::OpenedLinks},
+      {"answers", &KRVHostReporter::Answers},
+      {"undo", &KRVHostReporter::Undo},
+      {"shortHelp", &KRVHostReporter::ShortHelp},
+      {"immersiveTooltip", &KRVHostReporter::ImmersiveTooltip},
+      {"viewerHooks", &KRVHostReporter::ViewerHooks},
   };
   return parts;
 }
@@ -83,6 +94,63 @@ json KRVHostReporter::Snapshot(const std::string& label, const std::string& step
   for (const Part& part : PartTable())
     if (wanted(part._Name)) report[part._Name] = (this->*part._Build)();
   return report;
+}
+
+namespace {
+
+// The windows of the current layout, in order.
+std::vector<KRVFrmWindow*> Windows() {
+  std::vector<KRVFrmWindow*> windows;
+  if (KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout())
+    for (const KRVFrmWindow_var& window : layout->GetWindows()) windows.push_back(window.get());
+  return windows;
+}
+
+}  // namespace
+
+json KRVHostReporter::ShortHelp() const {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
+  KRVRepShortHelp* help = viewer ? viewer->GetShortHelp() : nullptr;
+  if (!help) return nullptr;
+  return {{"window", window->GetName()},
+          {"state", help->GetState()},
+          {"text", help->GetShownText().Std()}};
+}
+
+json KRVHostReporter::ImmersiveTooltip() const {
+  const auto& displays = KRVStandInHuxTooltipDisplay::Displays();
+  if (displays.empty()) return nullptr;
+  const KRVStandInHuxTooltipDisplay& display = *displays.back();
+  json window = nullptr;
+  for (KRVFrmWindow* w : Windows())
+    if (w->GetViewer() && w->GetViewer()->GetDisplayHandle() == display.GetDisplayHandle())
+      window = w->GetName();
+  json links = json::array();
+  for (const KRVStandInHuxTooltipDisplay::Link& link : display.ShownLinks())
+    links.push_back({{"id", link._Id}, {"text", link._Text}});
+  return {{"shown", display.IsShown()},
+          {"window", window},
+          {"lines", display.ShownLines()},
+          {"links", std::move(links)},
+          {"initialisations", display.Initializations()},
+          {"refreshes", display.Refreshes()},
+          {"shows", display.Shows()}};
+}
+
+json KRVHostReporter::ViewerHooks() const {
+  json hooks = json::object();
+  for (KRVFrmWindow* window : Windows()) {
+    KRVVizViewer* viewer = window->GetViewer();
+    if (!viewer) continue;
+    KRVNotificationPublisher& publisher = viewer->GetPublisher();
+    hooks[window->GetName()] = {
+        {"shortHelp", publisher.CountOf(KRVRepShortHelp::SHORTHELP_PREACTIVATED)},
+        {"manipulator", publisher.CountOf(KRVVizViewer::VIEWER_UPDATE_MANIPULATOR)},
+        {"destroyed", publisher.CountOf(KRVVizViewer::VIEWER_DESTROYED)}};
+  }
+  return hooks;
 }
 
 json KRVHostReporter::Frame() const {

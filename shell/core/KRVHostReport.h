@@ -79,6 +79,11 @@ class KRVHostReporter {
   // The titles of the undo stack, the oldest first.
   nlohmann::json Undo() const;
   nlohmann::json Answers() const;
+  // The current viewer's short help; the immersive tooltip display; the subscriptions each
+  // viewer has.
+  nlohmann::json ShortHelp() const;
+  nlohmann::json ImmersiveTooltip() const;
+  nlohmann::json ViewerHooks() const;
 };
 
 // One difference between an expected and an actual part of a report.

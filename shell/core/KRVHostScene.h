@@ -85,6 +85,9 @@ struct KRVHostScene {
   // Every change of an editor's selection runs the library's selection controller, as the
   // host's selection check does.
   bool _SelectionCheck = false;
+  // The annotation workbench starts: the selection controller is made and hooks the short help
+  // of the current viewer.
+  bool _AnnotationWorkbench = false;
   // The host's maximum selection count.
   long long _MaxSelection = 100;
   // Whether the host's review module has a capping operator (clippings then cap by

@@ -175,6 +175,7 @@ class SceneReader {
       if (!h.Valid() || !h.Note() || !h.Get("phase2UILevel", scene._Phase2UILevel) ||
           !h.Get("mode", mode) || !h.Get("developmentStage", scene._DevelopmentStage) ||
           !h.Get("selectionCheck", scene._SelectionCheck) ||
+          !h.Get("annotationWorkbench", scene._AnnotationWorkbench) ||
           !h.Get("maxSelection", scene._MaxSelection, 1LL, 1000000LL) ||
           !h.Get("cappingOperator", scene._CappingOperator))
         return false;

@@ -13,6 +13,7 @@
 #include "KRVFrmHostMode.h"
 #include "KRVFrmObjectNames.h"
 #include "KRVGetMaxSelectionMove.h"
+#include "KRVHostAskStep.h"
 #include "KRVHostJson.h"
 #include "KRVHostValues.h"
 #include "KRVIDriCappingOperator.h"
@@ -97,6 +98,20 @@ bool KRVHostSession::CheckSelections(KRVHostError& error) {
         process();
     });
     _SelectionChecks.emplace_back(KRVCSO_var(cso), identifier);
+  }
+  return true;
+}
+
+bool KRVHostSession::StartAnnotationWorkbench(KRVHostError& error) {
+  const nlohmann::json* host = KRVHostMember(_pDocument->Root(), "host");
+  const nlohmann::json* at = host ? KRVHostMember(*host, "annotationWorkbench") : nullptr;
+  for (const char* key : {"KRVTPSCommandCSO::Init", "KRVTPSCommandCSO::AddShortHelpCD"}) {
+    const KRVHostAskRow* row = FindAsk(key);
+    if (!row)
+      return Fail(
+          error, at ? *at : _pDocument->Root(),
+          std::string("the annotation workbench cannot start: the host modules have no ") + key);
+    KRVHostCallAsk(*this, *row);
   }
   return true;
 }
@@ -210,6 +225,8 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
                                             header._Argument ? &g_HeaderArgument : nullptr)));
   }
   if (scene._SelectionCheck && !libraryPath.empty() && !CheckSelections(error)) return false;
+  if (scene._AnnotationWorkbench && !libraryPath.empty() && !StartAnnotationWorkbench(error))
+    return false;
 
   // What building journaled and logged is not what the script does.
   KRVJournal::Clear();

@@ -96,6 +96,9 @@ class KRVHostSession {
   bool Fail(KRVHostError& error, const nlohmann::json& at, const std::string& message) const;
   // Subscribes the library's selection controller to every editor's selection.
   bool CheckSelections(KRVHostError& error);
+  // What the annotation workbench does when it starts: the selection controller made, then
+  // the short help of the current viewer hooked, through the host modules' rows.
+  bool StartAnnotationWorkbench(KRVHostError& error);
 
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::string _File;

@@ -47,6 +47,9 @@ struct Choose {  // choose a line of a list of a shown dialog box, by position o
 struct Advance {  // move the application clock forward
   long long _Milliseconds = 0;
 };
+struct ShortHelp {  // the pointer rests on these objects in the current viewer (none: on nothing)
+  std::vector<std::string> _Paths;
+};
 struct Undo {  // undo the last steps of the undo stack
   long long _Count = 1;
 };
@@ -103,7 +106,8 @@ using KRVHostAction =
                  KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
                  KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
-                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify>;
+                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
+                 KRVHostActions::ShortHelp>;
 
 struct KRVHostStepRow;
 

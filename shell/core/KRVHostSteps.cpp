@@ -385,6 +385,28 @@ const std::vector<KRVHostStepRow> kSteps = {
           KRVApplication::Advance(s._Milliseconds);
           return true;
         }),
+    Row::Row<ShortHelp>(
+        "shortHelp",
+        [](KRVHostReader& r, Object&, const json& v, ShortHelp& s) {
+          return v.is_null() || KRVHostReadPaths(r, v, s._Paths);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const ShortHelp& s) {
+          return PathsExist(p, step, s._Paths);
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const ShortHelp& s) {
+          KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+          if (!editor) return p.Fail(step.Value(), "no editor is current");
+          KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+          KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+          if (!window || !window->GetViewer())
+            return p.Fail(step.Value(), "no current window has a viewer");
+          // What the pointer rests on is preselected; then the short help is about to show.
+          editor->GetPSO()->Empty();
+          for (const std::string& path : s._Paths)
+            editor->GetPSO()->AddElement(p.Session().MakePath(path).get());
+          window->GetViewer()->PreactivateShortHelp();
+          return true;
+        }),
     Row::Row<Undo>(
         "undo",
         [](KRVHostReader& r, Object&, const json& v, Undo& s) {

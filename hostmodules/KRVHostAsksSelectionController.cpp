@@ -1,0 +1,38 @@
+#include "KRVHostAskCall.h"
+#include "KRVHostAskRegistration.h"
+#include "KRVTPSCommandCSO.h"
+
+// What the annotation workbench asks of the selection controller when it starts: the
+// controller made, then the short help of the current viewer hooked.
+namespace {
+
+const std::vector<KRVHostAskRow> kRows = {
+    {._Of = "KRVTPSCommandCSO",
+     ._OfObject = false,
+     ._Operation = "Init",
+     ._Arguments = {},
+     ._Doc = "makes the selection controller if there is none; answers nothing",
+     ._Call =
+         [](KRVHostAskCall&) {
+           KRVTPSCommandCSO::Init();
+           return S_OK;
+         }},
+    {._Of = "KRVTPSCommandCSO",
+     ._OfObject = false,
+     ._Operation = "AddShortHelpCD",
+     ._Arguments = {},
+     ._Doc = "hooks the short help of the current window's viewer (outside refinement mode a "
+             "rest on an annotation shows its links and comments there, or a light annotation's "
+             "tooltip after 800 ms); answers nothing",
+     ._Call =
+         [](KRVHostAskCall&) {
+           KRVTPSCommandCSO* controller = KRVTPSCommandCSO::GetCommandCSO();
+           if (!controller) return E_FAIL;
+           controller->AddShortHelpCD();
+           return S_OK;
+         }},
+};
+
+const KRVHostAskRegistration g_Rows(kRows);
+
+}  // namespace
