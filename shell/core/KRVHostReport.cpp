@@ -8,6 +8,7 @@
 #include "KRV3DViewer.h"
 #include "KRVApplication.h"
 #include "KRVContextualHelpHeader.h"
+#include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
 #include "KRVDlgScreen.h"
 #include "KRVFrmContext.h"
@@ -72,6 +73,7 @@ const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
       {"shortHelp", &KRVHostReporter::ShortHelp},
       {"immersiveTooltip", &KRVHostReporter::ImmersiveTooltip},
       {"viewerHooks", &KRVHostReporter::ViewerHooks},
+      {"checkHeaders", &KRVHostReporter::CheckHeaders},
   };
   return parts;
 }
@@ -151,6 +153,14 @@ json KRVHostReporter::ViewerHooks() const {
         {"destroyed", publisher.CountOf(KRVVizViewer::VIEWER_DESTROYED)}};
   }
   return hooks;
+}
+
+json KRVHostReporter::CheckHeaders() const {
+  json headers = json::object();
+  for (const std::string& name : _Session.HeaderNames())
+    if (KRVDfuHeaderCheckPreference_var check{_Session.FindHeader(name)})
+      headers[name] = {{"checked", check->IsChecked()}, {"setting", check->GetStateAttribute()}};
+  return headers;
 }
 
 json KRVHostReporter::Frame() const {

@@ -84,6 +84,8 @@ class KRVHostReporter {
   nlohmann::json ShortHelp() const;
   nlohmann::json ImmersiveTooltip() const;
   nlohmann::json ViewerHooks() const;
+  // The check headers of the scene and their state in the current workbench.
+  nlohmann::json CheckHeaders() const;
 };
 
 // One difference between an expected and an actual part of a report.

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -71,6 +72,8 @@ struct KRVHostHeader {
   std::string _Name;
   std::string _Command;
   bool _Argument = false;
+  // A check header of the annotation workbench for this workshop, instead of a command.
+  std::optional<std::string> _CheckWorkshop;
 };
 
 struct KRVHostScene {

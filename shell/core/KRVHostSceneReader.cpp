@@ -145,8 +145,15 @@ class SceneReader {
     header._pAt = &value;
     const json* name = o.Take("name");
     if (!name) return o.Missing("name");
-    return KRVHostReadName(_R, *name, header._Name) && o.Need("command", header._Command) &&
-           o.Get("argument", header._Argument) && o.Finish();
+    if (!KRVHostReadName(_R, *name, header._Name)) return false;
+    // A check header of the annotation workbench names its workshop instead of a command.
+    if (const json* workshop = o.Take("checkHeader")) {
+      if (o.Has("command") || o.Has("argument"))
+        return _R.Fail(*workshop, "a check header takes no \"command\" or \"argument\"");
+      header._CheckWorkshop.emplace();
+      return _R.Read(*workshop, *header._CheckWorkshop) && o.Finish();
+    }
+    return o.Need("command", header._Command) && o.Get("argument", header._Argument) && o.Finish();
   }
 
   // Each element of an array of named things, with a name taken twice refused (at the name).

@@ -6,6 +6,7 @@
 #include "KRVCommandDictionary.h"
 #include "KRVContextualHelpHeader.h"
 #include "KRVDlgResources.h"
+#include "KRVDfuHeaderCheckPreference.h"
 #include "KRVEnvironment.h"
 #include "KRVFrm3DCamera.h"
 #include "KRVFrmContext.h"
@@ -14,6 +15,7 @@
 #include "KRVFrmObjectNames.h"
 #include "KRVGetMaxSelectionMove.h"
 #include "KRVHostAskStep.h"
+#include "KRVHostCheckHeader.h"
 #include "KRVHostJson.h"
 #include "KRVHostValues.h"
 #include "KRVIDriCappingOperator.h"
@@ -99,6 +101,29 @@ bool KRVHostSession::CheckSelections(KRVHostError& error) {
     });
     _SelectionChecks.emplace_back(KRVCSO_var(cso), identifier);
   }
+  return true;
+}
+
+bool KRVHostSession::AddCheckHeader(const KRVHostHeader& header, bool withLibrary,
+                                    KRVHostError& error) {
+  KRVCommandHeader_var made;
+  if (withLibrary) {
+    using Make = KRVCommandHeader* (*)(const char*);
+    auto make = reinterpret_cast<Make>(_Modules.FindSymbol(KRVHostMakeCheckHeaderSymbol));
+    if (!make)
+      return Fail(error, *KRVHostMember(*header._pAt, "checkHeader"),
+                  "no host modules are loaded to make the check header");
+    made = KRVCommandHeader_var::Adopt(make(header._CheckWorkshop->c_str()));
+  } else {
+    // Without the library, a check header of the platform's own stands in.
+    made = KRVCommandHeader_var::Adopt(new KRVDfuHeaderCheckPreference(
+        "TPSCSOCommand", "KRVDfuCheckHeaderWkb", "CheckCSO", 0, 1, 0));
+  }
+  if (!made)
+    return Fail(error, *KRVHostMember(*header._pAt, "checkHeader"),
+                "the check header could not be made");
+  _HeaderIndex.emplace(header._Name, _Headers.size());
+  _Headers.emplace_back(header._Name, std::move(made));
   return true;
 }
 
@@ -214,6 +239,10 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
 
   _pHelp = KRVCommandHeader_var::Adopt(new KRVContextualHelpHeader);
   for (const KRVHostHeader& header : scene._Headers) {
+    if (header._CheckWorkshop) {
+      if (!AddCheckHeader(header, !libraryPath.empty(), error)) return false;
+      continue;
+    }
     if (!libraryPath.empty() && !KRVCommandDictionary::Find(header._Command))
       return Fail(error, *KRVHostMember(*header._pAt, "command"),
                   "no command class " + KRVHostQuote(header._Command) +

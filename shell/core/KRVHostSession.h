@@ -99,6 +99,9 @@ class KRVHostSession {
   // What the annotation workbench does when it starts: the selection controller made, then
   // the short help of the current viewer hooked, through the host modules' rows.
   bool StartAnnotationWorkbench(KRVHostError& error);
+  // A check header of the annotation workbench, made by the host modules (by the platform
+  // without the library).
+  bool AddCheckHeader(const KRVHostHeader& header, bool withLibrary, KRVHostError& error);
 
   std::shared_ptr<const KRVHostDocument> _pDocument;
   std::string _File;

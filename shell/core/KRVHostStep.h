@@ -22,6 +22,7 @@ struct KRVHostSettingValue {
 namespace KRVHostActions {
 struct Select {  // replace the current selection by paths, in order (none: empty it)
   std::vector<std::string> _Paths;
+  bool _Transaction = false;  // while a model transaction runs
 };
 struct Preselect {  // the preselection: one path, or none
   std::optional<std::string> _Path;
@@ -46,6 +47,9 @@ struct Choose {  // choose a line of a list of a shown dialog box, by position o
 };
 struct Advance {  // move the application clock forward
   long long _Milliseconds = 0;
+};
+struct Toggle {  // click a check header: its state in the current workbench flips
+  std::string _Header;
 };
 struct ShortHelp {  // the pointer rests on these objects in the current viewer (none: on nothing)
   std::vector<std::string> _Paths;
@@ -107,7 +111,7 @@ using KRVHostAction =
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
                  KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
                  KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
-                 KRVHostActions::ShortHelp>;
+                 KRVHostActions::ShortHelp, KRVHostActions::Toggle>;
 
 struct KRVHostStepRow;
 

@@ -4,6 +4,7 @@
 
 #include "KRVApplication.h"
 #include "KRVCommandDictionary.h"
+#include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
 #include "KRVDlgEditor.h"
 #include "KRVDlgScreen.h"
@@ -272,8 +273,8 @@ bool DoModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
 const std::vector<KRVHostStepRow> kSteps = {
     Row::Row<Select>(
         "select",
-        [](KRVHostReader& r, Object&, const json& v, Select& s) {
-          return KRVHostReadPaths(r, v, s._Paths);
+        [](KRVHostReader& r, Object& o, const json& v, Select& s) {
+          return KRVHostReadPaths(r, v, s._Paths) && o.Get("transaction", s._Transaction);
         },
         [](KRVHostPlayer& p, const KRVHostStep& step, const Select& s) {
           return PathsExist(p, step, s._Paths);
@@ -284,7 +285,9 @@ const std::vector<KRVHostStepRow> kSteps = {
           std::vector<KRVBaseUnknown_var> paths;
           for (const std::string& path : s._Paths)
             paths.emplace_back(p.Session().MakePath(path).get());
+          if (s._Transaction) KRVFrmContext::BeginTransaction();
           editor->GetCSO()->SetElements(paths);
+          if (s._Transaction) KRVFrmContext::EndTransaction();
           return true;
         }),
     Row::Row<Preselect>(
@@ -383,6 +386,24 @@ const std::vector<KRVHostStepRow> kSteps = {
         nullptr,
         [](KRVHostPlayer&, const KRVHostStep&, const Advance& s) {
           KRVApplication::Advance(s._Milliseconds);
+          return true;
+        }),
+    Row::Row<Toggle>(
+        "toggle",
+        [](KRVHostReader& r, Object&, const json& v, Toggle& s) { return r.Read(v, s._Header); },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const Toggle& s) {
+          KRVCommandHeader* header = p.Session().FindHeader(s._Header);
+          if (!header)
+            return p.Fail(step.Value(), "no header " + KRVHostQuote(s._Header) +
+                                            " in the scene (headers: " +
+                                            KRVHostJoin(p.Session().HeaderNames()) + ")");
+          if (!KRVDfuHeaderCheckPreference_var(header))
+            return p.Fail(step.Value(),
+                          "the header " + KRVHostQuote(s._Header) + " is not a check header");
+          return true;
+        },
+        [](KRVHostPlayer& p, const KRVHostStep&, const Toggle& s) {
+          KRVDfuHeaderCheckPreference_var(p.Session().FindHeader(s._Header))->Toggle();
           return true;
         }),
     Row::Row<ShortHelp>(
