@@ -376,7 +376,27 @@ const std::vector<KRVHostAttribute> kAttributes = {
              return a.Fail(at, KRVHostQuote(path) + " is not a view");
            a._Object.SetRelated(KRVStandInRole::ActiveView, view);
            return true;
-         })},
+         }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (!object.HasFacet("KRVIMBXSet")) return;
+           const KRVStandInObject* view =
+               KRVStandInObject::From(object.First(KRVStandInRole::ActiveView));
+           entry["activeView"] = view ? json(view->Name()) : json(nullptr);
+         }},
+    {._Key = "current",
+     ._Kinds = {"capture"},
+     ._Doc = "bool, default false: one of the current captures of its set",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& current) {
+       a._Object.SetValue("Current", current ? 1.0 : 0.0);
+       return true;
+     }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (object.HasFacet("KRVIMBXCapture"))
+             entry["current"] = object.Value("Current").value_or(0.0) != 0.0;
+         }},
 
     // --- Late types and facets.
     {._Key = "lateType",
@@ -554,7 +574,7 @@ const std::vector<KRVHostAttribute> kAttributes = {
            a._Object, KRVMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]}));
        return true;
      })},
-    {._Key = "viewType",
+    {._Key = "type",
      ._Kinds = {"view"},
      ._Doc = "the view's type (default 0; types 1 and 2 clip with a section)",
      ._Read = A::ReadAs<int>(0LL, 1000LL),

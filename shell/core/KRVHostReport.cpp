@@ -244,6 +244,7 @@ json KRVHostReporter::Window() const {
     w["camera"] = {{"origin", Vector(camera.GetOrigin())},
                    {"sight", Vector(camera.GetSightDirection())},
                    {"up", Vector(camera.GetUpDirection())},
+                   {"target", Vector(camera.GetTarget())},
                    {"zoom", camera.GetZoom()},
                    {"angle", camera.GetViewAngle()}};
     w["viewMode"] = viewer->GetViewMode();
