@@ -20,6 +20,12 @@ class KRVITPSUIServices : public KRVInterface<KRVITPSUIServices> {
   // 0).
   virtual HRESULT AddRepresentationPathToHSO(KRVPathElement* representation, KRVHSO* hso, int mode,
                                              int option) = 0;
+  // Switches the display of an annotation set on (`display` true) or off; `withContent` and
+  // `option` are the host's (true and 0 from the light-set commands).
+  virtual HRESULT SetSetDisplay(KRVBaseUnknown* set, bool display, bool withContent,
+                                int option) = 0;
+  // Redisplays an annotation set; `full` also rebuilds what it shows.
+  virtual HRESULT RefreshSetDisplay(KRVBaseUnknown* set, bool full) = 0;
 };
 
 using KRVITPSUIServices_var = KRVVar<KRVITPSUIServices>;

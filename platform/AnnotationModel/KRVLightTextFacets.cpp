@@ -5,7 +5,9 @@
 #include "KRVITPSNoteSource.h"
 #include "KRVITPSTextSource.h"
 #include "KRVITTRSOnDemandDisplay.h"
+#include "KRVStandInAnswers.h"
 #include "KRVStandInFacet.h"
+#include "KRVStandInRoles.h"
 #include "KRVStandInWideText.h"
 
 namespace {
@@ -40,6 +42,9 @@ class NoteSource final : public KRVStandInFacetOf<KRVITPSNoteSource> {
   using KRVStandInFacetOf::KRVStandInFacetOf;
 
   // KRVITPSNoteSource
+  HRESULT GetSet(KRVITPSSet** set) override {
+    return KRVStandInAnswers::OneOf(Owner(), "GetSet", KRVStandInRole::Set, set);
+  }
   HRESULT GetNote(wchar_t** note) override { return WideTextOf(Owner(), "GetNote", "Note", note); }
 };
 

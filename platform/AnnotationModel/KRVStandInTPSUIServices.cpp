@@ -7,9 +7,13 @@
 #include "KRVStandInObject.h"
 
 namespace {
-std::vector<KRVBaseUnknown_var>& SessionSets() {
+std::vector<KRVBaseUnknown_var>& Sets() {
   static std::vector<KRVBaseUnknown_var> sets;
   return sets;
+}
+
+std::string Flag(bool value) {
+  return value ? "1" : "0";
 }
 }  // namespace
 
@@ -24,7 +28,7 @@ KRVBaseUnknown* KRVStandInTPSUIServices::Create() {
 }
 
 void KRVStandInTPSUIServices::AddSessionSet(KRVBaseUnknown* set) {
-  if (set) SessionSets().emplace_back(set);
+  if (set) Sets().emplace_back(set);
 }
 
 void KRVStandInTPSUIServices::RemoveSessionSet(KRVBaseUnknown* set) {
@@ -34,13 +38,17 @@ void KRVStandInTPSUIServices::RemoveSessionSet(KRVBaseUnknown* set) {
 }
 
 void KRVStandInTPSUIServices::ClearSessionSets() {
-  SessionSets().clear();
+  Sets().clear();
+}
+
+const std::vector<KRVBaseUnknown_var>& KRVStandInTPSUIServices::SessionSets() {
+  return Sets();
 }
 
 HRESULT KRVStandInTPSUIServices::ListSets(KRVITPSList** sets, int option) {
   if (!sets) return E_INVALIDARG;
   KRVJournal::Record("ListSets", "TPS 60", std::to_string(option));
-  *sets = KRVStandInList::Make(SessionSets());
+  *sets = KRVStandInList::Make(Sets());
   return S_OK;
 }
 
@@ -67,4 +75,24 @@ HRESULT KRVStandInTPSUIServices::AddRepresentationPathToHSO(KRVPathElement* repr
   }
   hso->AddElements(representation);
   return S_OK;
+}
+
+HRESULT KRVStandInTPSUIServices::SetSetDisplay(KRVBaseUnknown* set, bool display, bool withContent,
+                                               int option) {
+  KRVStandInObject* object = KRVStandInObject::From(set);
+  if (!object || !object->HasFacet("KRVIMBXSet")) return E_INVALIDARG;
+  KRVJournal::Record("SetSetDisplay", "TPS 60",
+                     object->Name() + "," + Flag(display) + "," + Flag(withContent) + "," +
+                         std::to_string(option));
+  if (object->Fails("SetSetDisplay")) return E_FAIL;
+  object->SetDisplayEnabled(display);
+  object->SetVisuDisplayed(display);
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSUIServices::RefreshSetDisplay(KRVBaseUnknown* set, bool full) {
+  KRVStandInObject* object = KRVStandInObject::From(set);
+  if (!object || !object->HasFacet("KRVIMBXSet")) return E_INVALIDARG;
+  KRVJournal::Record("RefreshSetDisplay", "TPS 60", object->Name() + "," + Flag(full));
+  return object->Fails("RefreshSetDisplay") ? E_FAIL : S_OK;
 }

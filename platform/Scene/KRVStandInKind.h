@@ -21,6 +21,7 @@ struct KRV_PLATFORM_API KRVStandInKind {
     SetMember,  // an annotation or a constructed geometry: in the set's lists
     View,       // in the set's views
     Capture,    // in the set's captures
+    Note,       // in the set's notes
     TTRS,       // the TTRS of an annotation
   };
 

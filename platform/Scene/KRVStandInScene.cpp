@@ -204,6 +204,10 @@ void KRVStandInScene::Link(const KRVStandInKind& kind, KRVStandInObject& parent,
       parent.Append(KRVStandInRole::Captures, &object);
       object.SetRelated(KRVStandInRole::Set, &parent);
       break;
+    case KRVStandInKind::Link::Note:
+      parent.Append(KRVStandInRole::Notes, &object);
+      object.SetRelated(KRVStandInRole::Set, &parent);
+      break;
     case KRVStandInKind::Link::TTRS:
       // An annotation may rest on several.
       parent.Append(KRVStandInRole::TTRS, &object);
@@ -368,6 +372,10 @@ KRVStandInObject* KRVStandInScene::MakeCapture(const KRVStandInKind& kind, std::
   if (!capture) return nullptr;
   for (const std::string& element : elements) AddToCapture(PathOf(capture), element);
   return capture;
+}
+
+KRVStandInObject* KRVStandInScene::AddNote(std::string_view set, std::string_view name) {
+  return Add(Kind("note"), set, name);
 }
 
 KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::string_view name,

@@ -85,6 +85,8 @@ class KRV_PLATFORM_API KRVStandInScene {
   // (KRVStandInProductContext); elements as for AddCapture.
   KRVStandInObject* AddLightCapture(std::string_view set, std::string_view name,
                                     const Paths& elements = {});
+  // A note of a set (KRVITPSNoteSource): it gives its set.
+  KRVStandInObject* AddNote(std::string_view set, std::string_view name);
   // A light object of one of the light late types; null for another type.
   KRVStandInObject* AddLightObject(std::string_view parent, std::string_view name,
                                    std::string_view lateType);

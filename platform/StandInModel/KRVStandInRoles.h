@@ -15,6 +15,7 @@ inline constexpr const char* Captures = "Captures";          // set, view, eleme
 inline constexpr const char* SubCaptures = "SubCaptures";    // capture -> sub-captures
 inline constexpr const char* Elements = "Elements";          // view -> its elements
 inline constexpr const char* Set = "Set";                    // annotation, view, capture -> set
+inline constexpr const char* Notes = "Notes";                // set -> notes (note -> set: Set)
 inline constexpr const char* InSets = "InSets";              // annotation -> every set holding it
 inline constexpr const char* ActiveView = "ActiveView";      // set, capture -> active view
 inline constexpr const char* Camera = "Camera";              // capture -> camera

@@ -24,7 +24,8 @@ using Paths = std::vector<std::string>;
 using Kinds = std::vector<const char*>;
 
 // The kinds that show and hide (they have visual properties), and the annotation kinds.
-const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry", "view", "capture"};
+const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry",
+                          "view",       "capture",   "note"};
 const Kinds kAnnotations = {"annotation", "tolerance", "dimension"};
 // What a scene may show or hide: the displayed kinds and the structure nodes.
 const Kinds kShowable = {"annotation", "tolerance", "dimension",     "geometry", "view",
@@ -205,7 +206,8 @@ const std::vector<KRVHostAttribute> kAttributes = {
      })},
 
     {._Key = "tooltip",
-     ._Kinds = {"annotation", "tolerance", "dimension", "geometry", "view", "capture", "object"},
+     ._Kinds = {"annotation", "tolerance", "dimension", "geometry", "view", "capture", "note",
+                "object"},
      ._Doc =
          "{\"limitsName\", \"secondText\", \"limits\": [lower, upper], \"urls\": [texts], "
          "\"text\", \"flagNote\", \"hyperlinks\", \"noteText\", \"onDemand\"}: the texts of its "

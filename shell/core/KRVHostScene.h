@@ -96,6 +96,8 @@ struct KRVHostScene {
   // Whether the host's review module has a capping operator (clippings then cap by
   // parameters instead of a representation).
   bool _CappingOperator = false;
+  // How the PLM services show light annotations: light mode, balloons, full highlight.
+  bool _LightMode = false, _Balloons = false, _LightFullHighlight = false;
   // Frame.
   std::string _Workbench, _Workshop;
   std::vector<KRVHostEditor> _Editors;

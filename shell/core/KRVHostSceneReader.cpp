@@ -184,7 +184,9 @@ class SceneReader {
           !h.Get("selectionCheck", scene._SelectionCheck) ||
           !h.Get("annotationWorkbench", scene._AnnotationWorkbench) ||
           !h.Get("maxSelection", scene._MaxSelection, 1LL, 1000000LL) ||
-          !h.Get("cappingOperator", scene._CappingOperator))
+          !h.Get("cappingOperator", scene._CappingOperator) ||
+          !h.Get("lightMode", scene._LightMode) || !h.Get("balloons", scene._Balloons) ||
+          !h.Get("lightFullHighlight", scene._LightFullHighlight))
         return false;
       std::vector<std::string> modes(KRVFrmHostMode::Names().begin(),
                                      KRVFrmHostMode::Names().end());

@@ -25,6 +25,7 @@
 #include "KRVRscCatalog.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInFacet.h"
+#include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInRoles.h"
 #include "KRVSysLog.h"
 
@@ -163,6 +164,8 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   KRVSysLog::SetDevelopmentStage(scene._DevelopmentStage);
   KRVMaxSelectionMove::Set(static_cast<int>(scene._MaxSelection));
   KRVIDriCappingOperator::SetOffered(scene._CappingOperator);
+  KRVStandInMBXPLMServices::SetFlags(scene._LightMode, scene._LightFullHighlight);
+  KRVStandInMBXPLMServices::SetBalloonsActivated(scene._Balloons);
   for (const auto& [name, value] : scene._Environment) KRVEnvironment::Set(name, value);
   for (const auto& [name, attributes] : scene._Settings)
     WriteAll(KRVSettingRepository::Create(name), attributes);

@@ -41,6 +41,9 @@ struct CommandEntry {
   bool _Command;      // a command (answers KRVCommand); otherwise another object created by name
   bool _Create;       // false for a singleton: its factory is found, never called here
   bool _Probe;
+  // False for a command without a class descriptor of its own: the host sees a state command
+  // named after its class.
+  bool _OwnDescriptor = true;
 };
 
 struct ExtensionEntry {
@@ -254,6 +257,36 @@ const std::vector<CommandEntry> kCommands = {
      ._Command = true,
      ._Create = true,
      ._Probe = false},
+    {._Key = "KRVTPSCmdEnableDisplay",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false,
+     ._OwnDescriptor = false},
+    {._Key = "KRVTPSCmdDisableDisplay",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false,
+     ._OwnDescriptor = false},
+    {._Key = "KRVTPSCmdHideAll",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false,
+     ._OwnDescriptor = false},
+    {._Key = "KRVTPSCmdShow",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false,
+     ._OwnDescriptor = false},
+    {._Key = "KRVTPSCmdShowAll",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false,
+     ._OwnDescriptor = false},
     {._Key = "KRVTPSViewsManager",
      ._Base = "KRVEventSubscriber",
      ._Command = false,
@@ -520,6 +553,14 @@ TEST_P(CommandTableTest, ResolvesByNameToTheExportedFactoryOfItsClass) {
   for (void* arg : {static_cast<void*>(nullptr), static_cast<void*>(&argument)}) {
     auto object = KRVBaseUnknown_var::Adopt(factory(arg));
     ASSERT_TRUE(object);
+    if (!e._OwnDescriptor) {
+      EXPECT_EQ(&object->GetMetaObject(), &KRVStateCommand::MetaObject());
+      EXPECT_TRUE(object->IsAKindOf("KRVStateCommand"));
+      KRVVar<KRVCommand> command(object);
+      ASSERT_TRUE(command);
+      EXPECT_EQ(command->GetName(), e._Key);
+      continue;
+    }
     EXPECT_STREQ(object->IsA(), e._Key);
     EXPECT_TRUE(object->IsAKindOf(e._Key));
     EXPECT_TRUE(object->IsAKindOf(e._Base));

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "KRVTPSLightSetCommand.h"
+
+// The command behind the disable-display header of light sets: it switches the display of the
+// picked light set's annotation set off, through the display facet services when the refinement
+// switch is on, else through the annotation UI services of the update manager, whose lists it
+// then rebuilds.
+class KRV_DFC_API KRVTPSCmdDisableDisplay : public KRVTPSLightSetCommand {
+ public:
+  KRVTPSCmdDisableDisplay();
+
+ protected:
+  ~KRVTPSCmdDisableDisplay() override = default;
+  void Act(KRVITPSSet* set) override;
+};
+
+// The factory of the command dictionary; null when allocation fails.
+extern "C" KRV_DFC_API KRVBaseUnknown* fctCreateKRVTPSCmdDisableDisplay(void*);
