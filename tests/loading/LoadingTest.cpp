@@ -1,6 +1,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,13 +28,24 @@ const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCm
                                                    "KRVDfuShowRelatedAnnotationCmd",
                                                    "KRVTPSCmdCaptureDisplay",
                                                    "KRVTPSCmdDeleteResultFeature",
+                                                   "KRVTPSCmdDisableDisplay",
                                                    "KRVTPSCmdDisplayAndSetCurrentCapture",
+                                                   "KRVTPSCmdEnableDisplay",
                                                    "KRVTPSCmdFilter",
+                                                   "KRVTPSCmdHideAll",
                                                    "KRVTPSCmdLightViewDisplay",
+                                                   "KRVTPSCmdShow",
+                                                   "KRVTPSCmdShowAll",
                                                    "KRVTPSViewsManager",
                                                    "KRVDfuTooltipBlockSYPMetaClassBuilder",
                                                    "KRVDfuTooltipItemSYPMetaClassBuilder",
                                                    "KRVDfuTooltipSYPMetaClassBuilder"};
+
+// The commands without a class descriptor of their own: the host sees state commands named
+// after their class.
+const std::vector<std::string> kWithoutDescriptor = {"KRVTPSCmdDisableDisplay",
+                                                     "KRVTPSCmdEnableDisplay", "KRVTPSCmdHideAll",
+                                                     "KRVTPSCmdShow", "KRVTPSCmdShowAll"};
 
 std::vector<std::string> Journaled(std::string_view operation) {
   std::vector<std::string> objects;
@@ -83,7 +96,14 @@ TEST_F(LoadingTest, OpeningRegistersTheLibraryAndClosingLeavesNothingBehind) {
     EXPECT_EQ(factory, loader.FindCommandFactory(name)) << name;
     auto command = KRVBaseUnknown_var::Adopt(factory(nullptr));
     ASSERT_TRUE(command) << name;
-    EXPECT_STREQ(command->IsA(), name.c_str());
+    if (std::find(kWithoutDescriptor.begin(), kWithoutDescriptor.end(), name) ==
+        kWithoutDescriptor.end()) {
+      EXPECT_STREQ(command->IsA(), name.c_str());
+    } else {
+      KRVVar<KRVCommand> light(command);
+      ASSERT_TRUE(light) << name;
+      EXPECT_EQ(light->GetName(), name.c_str());
+    }
     // Commands (the browser commands are plain commands); the other objects created by name
     // are what they are.
     if (name.find("SYPMetaClassBuilder") == std::string::npos && name != "KRVTPSViewsManager") {
