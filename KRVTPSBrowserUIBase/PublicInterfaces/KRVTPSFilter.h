@@ -1,5 +1,6 @@
 #pragma once
 
+#include "KRVIPLMComponent.h"
 #include "KRVListValKRVBaseUnknown_var.h"
 #include "KRVRawColl.h"
 #include "KRVString.h"
@@ -148,6 +149,11 @@ class KRV_DFC_API KRVTPSFilter {
   // holds its set in parentheses, blanks removed at both ends.
   HRESULT GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet* set,
                                  KRVUnicodeString& referenceAlias, KRVUnicodeString& alias);
+  // The reference alias of a product-structure object: the alias of the reference of an
+  // occurrence, of a representation instance (itself when it gives none) or of an instance, else
+  // its own; empty when that object has no alias. Always S_OK.
+  HRESULT GetReferenceRepAliasFromPLMComponent(KRVIPLMComponent_var component,
+                                               KRVUnicodeString& alias);
   // The view or capture whose alias text is _Detail among `candidates`, or null.
   KRVBaseUnknown_var FindByAlias(const KRVListValKRVBaseUnknown_var& candidates, bool views);
 

@@ -7,7 +7,9 @@
 #include "KRVShowAttribut.h"
 #include "KRVTPSBrowserUIBase.h"
 #include "KRVTypes.h"
+#include "KRVUnicodeString.h"
 
+class KRVDocument;
 class KRVITPSUIServices;
 class KRVNotificationPublisher;
 class KRVVizViewer;
@@ -61,6 +63,16 @@ class KRV_DFC_API KRVTPSUpdateManager : public KRVEventSubscriber {
   void Warnings();
   void SubscribeToViewer(KRVVizViewer* viewer);
   void UnsubscribeFromViewer();
+
+  // Operations no caller of the library uses yet; the tests reach them through their probe.
+  // Deletes every filter of the current chain and of the committed chain (each once), empties
+  // both, then shows the warning "RemoveFilter.Text".
+  HRESULT DestructionFilters();
+  // 1 when a filter of the current or the committed chain filters by feature or by view, else 0.
+  int FilterToDeleteExistence();
+  // The name the document's identifier gives; empty without a document or an identifier.
+  KRVUnicodeString GetDocName(const KRVDocument* document);
+  friend struct KRVTPSUpdateManagerProbe;
 
   // Notification callbacks.
   static void Update(KRVBaseUnknown* client, const char* name, KRVNotification* notification,

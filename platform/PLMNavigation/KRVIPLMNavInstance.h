@@ -10,6 +10,8 @@ class KRVIPLMNavInstance : public KRVInterface<KRVIPLMNavInstance> {
   virtual HRESULT GetOccurrences(KRVBaseUnknown* within, KRVListValKRVBaseUnknown_var& found) = 0;
   // Appends the PLM components that designate it, from the instance itself upwards.
   virtual HRESULT GetPLMComponents(KRVListValKRVBaseUnknown_var& components) = 0;
+  // The reference it instantiates (new reference); S_FALSE and null when it gives none.
+  virtual HRESULT GetReference(KRVBaseUnknown** reference) = 0;
 };
 
 using KRVIPLMNavInstance_var = KRVVar<KRVIPLMNavInstance>;

@@ -6,6 +6,9 @@
 class KRVIPLMNavRepInstance : public KRVInterface<KRVIPLMNavRepInstance> {
  public:
   static constexpr KRVInterfaceId Iid() { return {"KRVIPLMNavRepInstance"}; }
+  // The representation reference it instantiates (new reference); S_FALSE and null when it
+  // gives none.
+  virtual HRESULT GetReference(KRVBaseUnknown** reference) = 0;
 };
 
 using KRVIPLMNavRepInstance_var = KRVVar<KRVIPLMNavRepInstance>;

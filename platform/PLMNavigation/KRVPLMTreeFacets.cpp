@@ -2,6 +2,7 @@
 // references, the document of a linkable object and its DMU controller.
 #include "KRVIDMUController.h"
 #include "KRVILinkableObject.h"
+#include "KRVIPLMComponent.h"
 #include "KRVIPLMNavEntity.h"
 #include "KRVIPLMNavInstance.h"
 #include "KRVIPLMNavOccurrence.h"
@@ -70,7 +71,8 @@ bool IsWithin(KRVBaseUnknown* object, KRVBaseUnknown* within) {
 }
 
 // The occurrences are the relation "Occurrences"; the PLM components the relation
-// "PLMComponents", the instance itself when it has none. Journaled ("GetOccurrences", the
+// "PLMComponents", the instance itself when it has none; the reference the relation
+// "Reference". Journaled ("GetOccurrences", the
 // object looked within, "-" for everywhere).
 class Instance final : public KRVStandInFacetOf<KRVIPLMNavInstance> {
  public:
@@ -92,9 +94,25 @@ class Instance final : public KRVStandInFacetOf<KRVIPLMNavInstance> {
     for (const KRVBaseUnknown_var& component : related) components.Append(component);
     return S_OK;
   }
+  HRESULT GetReference(KRVBaseUnknown** reference) override {
+    if (Fails("GetReference")) return E_FAIL;
+    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+  }
 };
 
+// The reference is the relation "Reference".
 class RepInstance final : public KRVStandInFacetOf<KRVIPLMNavRepInstance> {
+ public:
+  using KRVStandInFacetOf::KRVStandInFacetOf;
+
+  // KRVIPLMNavRepInstance
+  HRESULT GetReference(KRVBaseUnknown** reference) override {
+    if (Fails("GetReference")) return E_FAIL;
+    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+  }
+};
+
+class PLMComponent final : public KRVStandInFacetOf<KRVIPLMComponent> {
  public:
   using KRVStandInFacetOf::KRVStandInFacetOf;
 };
@@ -168,6 +186,7 @@ const KRVStandInFacetRegistration<Occurrence> g_Occurrence;
 const KRVStandInFacetRegistration<Entity> g_Entity;
 const KRVStandInFacetRegistration<Instance> g_Instance;
 const KRVStandInFacetRegistration<RepInstance> g_RepInstance;
+const KRVStandInFacetRegistration<PLMComponent> g_PLMComponent;
 const KRVStandInFacetRegistration<Descriptor> g_Descriptor;
 const KRVStandInFacetRegistration<RepOccurrence> g_RepOccurrence;
 const KRVStandInFacetRegistration<RepReference> g_RepReference;

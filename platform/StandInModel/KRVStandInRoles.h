@@ -37,7 +37,7 @@ inline constexpr const char* PathObject = "PathObject";            // geometry -
                                                                    // was reached through
 
 // The product context of a light capture.
-inline constexpr const char* Reference = "Reference";          // occurrence -> its reference
+inline constexpr const char* Reference = "Reference";          // occurrence, instance -> reference
 inline constexpr const char* Instance = "Instance";            // occurrence -> its instance
 inline constexpr const char* Occurrences = "Occurrences";      // instance -> its occurrences
 inline constexpr const char* PLMComponents = "PLMComponents";  // instance -> what designates it

@@ -148,6 +148,79 @@ TEST_F(FilterEvaluationTest, ViewsAndCapturesAreFoundByTheirAliasText) {
   EXPECT_EQ(Filter(ChoiceCapture, "Capture.1 (Part1)"), Strings{});
 }
 
+// The set's representation (Part) names views and captures by its reference alias when it is a
+// product-structure component: what it stands for decides which object's alias that is.
+struct ReferenceAliasCase {
+  const char* _Name;
+  std::vector<std::string> _Facets;  // what Part offers besides its own alias
+  const char* _Reference;            // the alias of what it stands for; "" none, null no object
+  bool _OwnAlias;
+  const char* _Detail;  // the alias text that finds View.1; null: none does
+};
+
+const ReferenceAliasCase kReferenceAliases[] = {
+    {"NotAComponent", {}, "Ref1", true, "View.1 (Part1)"},
+    {"AComponentOfNoKnownKind", {"KRVIPLMComponent"}, "Ref1", true, "View.1 (Part1)"},
+    {"AnOccurrence", {"KRVIPLMComponent", "KRVIPLMNavOccurrence"}, "Ref1", true, "View.1 (Ref1)"},
+    {"AnOccurrenceWithoutReference",
+     {"KRVIPLMComponent", "KRVIPLMNavOccurrence"},
+     nullptr,
+     true,
+     "View.1 ()"},
+    {"AnOccurrenceWhoseReferenceHasNoAlias",
+     {"KRVIPLMComponent", "KRVIPLMNavOccurrence"},
+     "",
+     true,
+     "View.1 ()"},
+    {"ARepInstance", {"KRVIPLMComponent", "KRVIPLMNavRepInstance"}, "Ref1", true, "View.1 (Ref1)"},
+    {"ARepInstanceWithoutReferenceNamesItself",
+     {"KRVIPLMComponent", "KRVIPLMNavRepInstance"},
+     nullptr,
+     true,
+     "View.1 (Part1)"},
+    {"AnInstance", {"KRVIPLMComponent", "KRVIPLMNavInstance"}, "Ref1", true, "View.1 (Ref1)"},
+    {"AnInstanceWithoutReferenceHasNoAlias",
+     {"KRVIPLMComponent", "KRVIPLMNavInstance"},
+     nullptr,
+     true,
+     "View.1 ()"},
+    {"AnOccurrenceComesBeforeAnInstance",
+     {"KRVIPLMComponent", "KRVIPLMNavInstance", "KRVIPLMNavOccurrence"},
+     "Ref1",
+     true,
+     "View.1 (Ref1)"},
+    {"WithoutAliasAComponentStillNames", {"KRVIPLMComponent"}, nullptr, false, "View.1 ()"},
+    {"WithoutAliasAnotherObjectNamesNothing", {}, nullptr, false, nullptr},
+};
+
+class ReferenceAliasTest : public FilterEvaluationTest,
+                           public ::testing::WithParamInterface<ReferenceAliasCase> {};
+
+TEST_P(ReferenceAliasTest, AComponentRepresentationNamesViewsByItsReference) {
+  const ReferenceAliasCase& c = GetParam();
+  {
+    KRVStandInObject* part = Object("Part");
+    for (const std::string& facet : c._Facets) ASSERT_EQ(part->AddFacet(facet), S_OK) << facet;
+    if (!c._OwnAlias) part->RemoveFacet("KRVIAlias");
+    if (c._Reference) {
+      KRVStandInObject* reference = Scene().AddObject("", "Reference", "KRVPLMReference", {});
+      if (*c._Reference) {
+        reference->AddFacet("KRVIAlias");
+        reference->SetText("Alias", c._Reference);
+      }
+      part->Append(KRVStandInRole::Reference, reference);
+    }
+    const Strings kept = c._Detail ? Strings{"Text.1", "Flatness.1"} : Strings{};
+    EXPECT_EQ(Filter(ChoiceView, c._Detail ? c._Detail : "View.1 (Part1)"), kept);
+    EXPECT_EQ(Filter(ChoiceView, "View.1 (Part1)").empty(),
+              !c._Detail || std::string(c._Detail) != "View.1 (Part1)");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Representations, ReferenceAliasTest,
+                         ::testing::ValuesIn(kReferenceAliases),
+                         [](const auto& info) { return std::string(info.param._Name); });
+
 TEST_F(FilterEvaluationTest, AnAnnotationFeatureBringsWhatItIsDrawnWithOrLinks) {
   KRVStandInScene& s = Scene();
   s.AddGeometry("Part/Set.1", "Target.1");

@@ -1,10 +1,15 @@
 #include "KRVTPSUpdateManager.h"
 
+#include "KRVComponentBase.h"
 #include "KRVDisplaySceneTest.h"
+#include "KRVDlgScreen.h"
+#include "KRVDocument.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmNavigGraphicWindow.h"
+#include "KRVIMBXNameServices.h"
 #include "KRVIModelEvents.h"
 #include "KRVModify.h"
+#include "KRVMsgCatalog.h"
 #include "KRVNotificationDispatcher.h"
 #include "KRVStandInRoles.h"
 #include "KRVTPSCheckProject.h"
@@ -389,6 +394,105 @@ TEST_F(UpdateManagerTest, FollowsTheNextWindowsViewerAndLeavesNoSubscriptionBehi
   EXPECT_EQ(events->GetPublisher()->CountOf(connexion), 0);
   for (const auto& s : _pLayout->GetCallbackManager()->Subscriptions())
     ADD_FAILURE() << "left subscribed to " << s._NotificationClass;
+}
+
+}  // namespace
+
+// What the tests need of the operations no caller of the library uses yet.
+struct KRVTPSUpdateManagerProbe {
+  static HRESULT DestructionFilters(KRVTPSUpdateManager& m) { return m.DestructionFilters(); }
+  static int FilterToDeleteExistence(KRVTPSUpdateManager& m) { return m.FilterToDeleteExistence(); }
+  static KRVUnicodeString GetDocName(KRVTPSUpdateManager& m, const KRVDocument* document) {
+    return m.GetDocName(document);
+  }
+};
+
+namespace {
+
+using Probe = KRVTPSUpdateManagerProbe;
+
+class UpdateManagerFilterChainsTest : public UpdateManagerTest {
+ protected:
+  // Makes `choices` the committed chain that MBX component 59 holds.
+  static void SetCommitted(std::initializer_list<KRVTPSFilterChoice> choices) {
+    KRVIMBXNameServices* names = nullptr;
+    ASSERT_EQ(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names), S_OK);
+    auto* committed = new KRVRawCollPV;
+    for (KRVTPSFilterChoice choice : choices)
+      committed->Append(new KRVTPSFilter(choice, "", 0.0, {}, 0, nullptr, FilterModeRefine));
+    names->SetFilterList(committed);
+    names->Release();
+  }
+  static int Committed() {
+    KRVIMBXNameServices* names = nullptr;
+    KRVRawCollPV* committed = nullptr;
+    if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names))) {
+      names->GetFilterList(&committed);
+      names->Release();
+    }
+    return committed ? committed->Size() : -1;
+  }
+  static int Registered() {
+    return KRVTPSFilter::LISTE_DE_FILTRES ? KRVTPSFilter::LISTE_DE_FILTRES->Size() : 0;
+  }
+};
+
+// Filtering by feature or by view in either chain is what counts, whichever chain holds it.
+TEST_F(UpdateManagerFilterChainsTest, FiltersByFeatureOrViewAreFoundInEitherChain) {
+  struct Case {
+    std::vector<FilterRow> _Current;
+    std::initializer_list<KRVTPSFilterChoice> _Committed;
+    int _Found;
+  };
+  const Case cases[] = {
+      {{}, {}, 0},
+      {{{ChoiceType, "Flatness", FilterModeRefine}, {ChoiceCapture, "C", FilterModeRefine}},
+       {ChoiceAll, ChoiceDefTole},
+       0},
+      {{{ChoiceType, "Flatness", FilterModeRefine}, {ChoiceFeat, "", FilterModeRefine}}, {}, 1},
+      {{}, {ChoiceValue, ChoiceView}, 1},
+  };
+  KRVTPSUpdateManager* manager = KRVTPSUpdateManager::CreateUpdateManager();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    KRVTPSFilter::DeleteAllFilters();
+    SetChain(cases[i]._Current);
+    SetCommitted(cases[i]._Committed);
+    EXPECT_EQ(Probe::FilterToDeleteExistence(*manager), cases[i]._Found) << "case " << i;
+  }
+}
+
+// Both chains are emptied and their filters deleted, a filter held by both only once; then the
+// designer is told.
+TEST_F(UpdateManagerFilterChainsTest, DestructionDeletesBothChainsAndWarns) {
+  KRVMsgCatalog::SetMessage("KRVTPSWarning", "RemoveFilter.Text", "Filters were removed.");
+  KRVTPSUpdateManager* manager = KRVTPSUpdateManager::CreateUpdateManager();
+  SetChain({{ChoiceType, "Flatness", FilterModeRefine}, {ChoiceFeat, "", FilterModeUnion}});
+  SetCommitted({ChoiceView});
+  KRVIMBXNameServices* names = nullptr;
+  ASSERT_EQ(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names), S_OK);
+  KRVRawCollPV* committed = nullptr;
+  names->GetFilterList(&committed);
+  names->Release();
+  committed->Append((*KRVTPSFilter::LISTE_DE_FILTRES_COURANT)[1]);  // shared by both chains
+  ASSERT_EQ(Registered(), 3);
+  const size_t boxes = KRVDlgScreen::BlockedBoxes().size();
+
+  EXPECT_EQ(Probe::DestructionFilters(*manager), S_OK);
+  EXPECT_EQ(KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Size(), 0);
+  EXPECT_EQ(Committed(), 0);
+  EXPECT_EQ(Registered(), 0);
+  EXPECT_EQ(Probe::FilterToDeleteExistence(*manager), 0);
+  ASSERT_EQ(KRVDlgScreen::BlockedBoxes().size(), boxes + 1);
+  EXPECT_EQ(KRVDlgScreen::BlockedBoxes().back()._Text, "Filters were removed.");
+}
+
+TEST_F(UpdateManagerTest, ADocumentIsNamedByItsIdentifier) {
+  KRVTPSUpdateManager* manager = KRVTPSUpdateManager::CreateUpdateManager();
+  auto named = KRVDocument_var::Adopt(new KRVDocument("Bracket.part"));
+  auto unnamed = KRVDocument_var::Adopt(new KRVDocument);
+  EXPECT_EQ(Probe::GetDocName(*manager, named.get()).Std(), "Bracket.part");
+  EXPECT_EQ(Probe::GetDocName(*manager, unnamed.get()).Std(), "");
+  EXPECT_EQ(Probe::GetDocName(*manager, nullptr).Std(), "");
 }
 
 }  // namespace

@@ -27,7 +27,9 @@
 #include "KRVIMBXSet.h"
 #include "KRVIMBXViewAndLightSetDisplay.h"
 #include "KRVINavigateObject.h"
+#include "KRVIPLMNavInstance.h"
 #include "KRVIPLMNavOccurrence.h"
+#include "KRVIPLMNavRepInstance.h"
 #include "KRVIPathAccess.h"
 #include "KRVITPS.h"
 #include "KRVITPSCaptureServices.h"
@@ -826,10 +828,32 @@ HRESULT KRVTPSFilter::GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet*
   if (!object || !set) return E_FAIL;
   KRVBaseUnknown_var representation;
   if (FAILED(set->GetRepresentation(representation.GetAddress())) || !representation) return E_FAIL;
-  if (!AliasOf(representation.get(), referenceAlias)) return E_FAIL;
+  if (KRVIPLMComponent_var component(representation); component)
+    GetReferenceRepAliasFromPLMComponent(component, referenceAlias);
+  else if (!AliasOf(representation.get(), referenceAlias))
+    return E_FAIL;
   KRVUnicodeString own;
   if (!AliasOf(object, own)) return E_FAIL;
   alias = KRVUnicodeString(Trimmed(own.Std() + " (" + referenceAlias.Std() + ")"));
+  return S_OK;
+}
+
+HRESULT KRVTPSFilter::GetReferenceRepAliasFromPLMComponent(KRVIPLMComponent_var component,
+                                                           KRVUnicodeString& alias) {
+  // The object whose alias names the component: the first interface it offers decides.
+  KRVBaseUnknown_var named;
+  if (KRVIPLMNavOccurrence_var occurrence(component); occurrence) {
+    occurrence->GetReference(named.GetAddress());
+  } else if (KRVIPLMNavRepInstance_var repInstance(component); repInstance) {
+    repInstance->GetReference(named.GetAddress());
+    if (!named) named = KRVBaseUnknown_var(component.get());
+  } else if (KRVIPLMNavInstance_var instance(component); instance) {
+    instance->GetReference(named.GetAddress());
+  } else {
+    named = KRVBaseUnknown_var(component.get());
+  }
+  alias = KRVUnicodeString();
+  if (named) AliasOf(named.get(), alias);
   return S_OK;
 }
 

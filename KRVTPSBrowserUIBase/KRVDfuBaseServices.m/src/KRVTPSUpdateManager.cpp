@@ -8,8 +8,10 @@
 #include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuModelList.h"
+#include "KRVDocument.h"
 #include "KRVFrmEditor.h"
 #include "KRVFrmLayout.h"
+#include "KRVIMBXNameServices.h"
 #include "KRVIMBXSet.h"
 #include "KRVIModelEvents.h"
 #include "KRVITPSDatumTarget.h"
@@ -502,4 +504,50 @@ void KRVTPSUpdateManager::OnViewerDestroyed() {
 
 void KRVTPSUpdateManager::UpdateSurFilter(KRVCallbackManager*, KRVNotification*, void*) {
   UpdateVisuAfterFilter();
+}
+
+namespace {
+// The committed chain that MBX component 59 holds, or null.
+KRVRawCollPV* CommittedChain(KRVIMBXNameServices_var& names) {
+  KRVIMBXNameServices* raw = nullptr;
+  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &raw))) raw = nullptr;
+  names = KRVIMBXNameServices_var::Adopt(raw);
+  KRVRawCollPV* committed = nullptr;
+  if (!names || FAILED(names->GetFilterList(&committed))) return nullptr;
+  return committed;
+}
+}  // namespace
+
+HRESULT KRVTPSUpdateManager::DestructionFilters() {
+  KRVIMBXNameServices_var names;
+  KRVRawCollPV* chains[] = {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, CommittedChain(names)};
+  // A filter held by both chains is deleted once.
+  std::unordered_set<void*> deleted;
+  for (KRVRawCollPV* chain : chains) {
+    if (!chain) continue;
+    const KRVRawCollPV filters = *chain;
+    chain->RemoveAll();
+    for (void* filter : filters)
+      if (filter && deleted.insert(filter).second) delete static_cast<KRVTPSFilter*>(filter);
+  }
+  ShowWarningKey("RemoveFilter.Text");
+  return S_OK;
+}
+
+int KRVTPSUpdateManager::FilterToDeleteExistence() {
+  KRVIMBXNameServices_var names;
+  for (KRVRawCollPV* chain : {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, CommittedChain(names)}) {
+    if (!chain) continue;
+    for (void* entry : *chain) {
+      const auto* filter = static_cast<const KRVTPSFilter*>(entry);
+      if (filter && (filter->_Choice == ChoiceFeat || filter->_Choice == ChoiceView)) return 1;
+    }
+  }
+  return 0;
+}
+
+KRVUnicodeString KRVTPSUpdateManager::GetDocName(const KRVDocument* document) {
+  KRVUnicodeString name;
+  if (const KRVDocId* id = document ? document->GetDocId() : nullptr) id->GetDocName(name);
+  return name;
 }
