@@ -72,8 +72,7 @@ bool IsWithin(KRVBaseUnknown* object, KRVBaseUnknown* within) {
 
 // The occurrences are the relation "Occurrences"; the PLM components the relation
 // "PLMComponents", the instance itself when it has none; the reference the relation
-// "Reference". Journaled ("GetOccurrences", the
-// object looked within, "-" for everywhere).
+// "Reference". Journaled ("GetOccurrences", the object looked within, "-" for everywhere).
 class Instance final : public KRVStandInFacetOf<KRVIPLMNavInstance> {
  public:
   using KRVStandInFacetOf::KRVStandInFacetOf;
