@@ -32,7 +32,7 @@ void KRVStandInTPSUIServices::AddSessionSet(KRVBaseUnknown* set) {
 }
 
 void KRVStandInTPSUIServices::RemoveSessionSet(KRVBaseUnknown* set) {
-  std::erase_if(SessionSets(), [set](const KRVBaseUnknown_var& held) {
+  std::erase_if(Sets(), [set](const KRVBaseUnknown_var& held) {
     return set && held && held->GetImpl() == set->GetImpl();
   });
 }
