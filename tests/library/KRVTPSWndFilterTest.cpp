@@ -350,6 +350,18 @@ const RefreshCase kRefreshCases[] = {
 INSTANTIATE_TEST_SUITE_P(Chains, KRVTPSWndFilterRefreshTest, ::testing::ValuesIn(kRefreshCases),
                          [](const auto& info) { return std::string(info.param._Name); });
 
+TEST_F(KRVTPSWndFilterTest, AnElementOfAModelIsDescribedAsAGeometricElement) {
+  KRVStandInObject* edge = Scene().AddGeometry("Part/Set.1", "Edge.1");
+  edge->AddFacet("KRVIAlias");
+  edge->SetText("Alias", "KRVModelForSubElement");
+  Open();
+  KRVListValKRVBaseUnknown_var features;
+  features.Append(Var("Part/Set.1/Edge.1"));
+  Chain({new KRVTPSFilter(ChoiceFeat, "", 0.0, features, 0, nullptr, FilterModeRefine)});
+  _pDialog->Refresh();
+  EXPECT_EQ(LastBoxText().substr(0, LastBoxText().find('\n')), "Filter: Geometric Element");
+}
+
 TEST_F(KRVTPSWndFilterTest, DefaultTolerancesAreCountedOnePerAnnotationOrPerExtraTTRS) {
   Object("Part/Set.1/Text.1")->AddFacet("KRVITPSHighlightContent");
   // An annotation of the second implementation counts its TTRS beyond the first.
