@@ -143,6 +143,13 @@ void KRVStandInScene::RemoveNamedComponent(std::string_view name) {
 KRVStandInObject* KRVStandInScene::Make(std::string_view parent, std::string_view name,
                                         std::string_view lateType, const Paths& facets,
                                         const KRVStandInKind* kind) {
+  return MakeWith(parent, name, lateType, facets, kind);
+}
+
+template <class Facets>
+KRVStandInObject* KRVStandInScene::MakeWith(std::string_view parent, std::string_view name,
+                                            std::string_view lateType, const Facets& facets,
+                                            const KRVStandInKind* kind) {
   KRVStandInObject* father = nullptr;
   if (!parent.empty() && !(father = Find(parent))) return nullptr;
   if (name.empty() || name.find('/') != std::string_view::npos) return nullptr;
@@ -152,15 +159,15 @@ KRVStandInObject* KRVStandInScene::Make(std::string_view parent, std::string_vie
   if (_ByPath.count(path)) return nullptr;
 
   KRVStandInObject_var object = KRVStandInObject::Create(name, lateType);
-  for (const std::string& facet : facets)
+  for (const auto& facet : facets)
     if (FAILED(object->AddFacet(facet))) return nullptr;
   if (father) {
     father->Append(KRVStandInRole::Children, object.get());
     object->SetRelated(KRVStandInRole::Parent, father);
   }
   KRVStandInObject* raw = object.get();
-  _ByPath.emplace(path, raw);
-  _PathOf.emplace(raw, Entry{path, kind});
+  auto placed = _ByPath.emplace(std::move(path), raw).first;
+  _PathOf.emplace(raw, Entry{&placed->first, kind});
   _Objects.push_back(std::move(object));
   return raw;
 }
@@ -174,9 +181,9 @@ KRVStandInObject* KRVStandInScene::Add(const KRVStandInKind& kind, std::string_v
   KRVStandInObject* owner = nullptr;
   if (!parent.empty() && !(owner = Find(parent))) return nullptr;
   if (kind._Link != KRVStandInKind::Link::None && !owner) return nullptr;
-  Paths facets(kind._Facets.begin(), kind._Facets.end());
-  KRVStandInObject* object = Make(
-      parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType, facets, &kind);
+  KRVStandInObject* object =
+      MakeWith(parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType,
+               kind._Facets, &kind);
   if (object && owner) Link(kind, *owner, *object);
   return object;
 }
@@ -497,7 +504,7 @@ HRESULT KRVStandInScene::SetUIActivePath(std::string_view path) {
 std::string KRVStandInScene::PathOf(KRVBaseUnknown* object) const {
   if (!object) return {};
   auto it = _PathOf.find(object->GetImpl());
-  return it == _PathOf.end() ? std::string() : it->second._Path;
+  return it == _PathOf.end() ? std::string() : *it->second._pPath;
 }
 
 const KRVStandInKind* KRVStandInScene::KindOf(KRVBaseUnknown* object) const {

@@ -8,6 +8,7 @@
 
 #include "KRVComponentBase.h"
 #include "KRVFrmEditor.h"
+#include "KRVRegistry.h"
 #include "KRVStandInKind.h"
 #include "KRVStandInObject.h"
 
@@ -135,6 +136,11 @@ class KRV_PLATFORM_API KRVStandInScene {
  private:
   KRVStandInObject* Make(std::string_view parent, std::string_view name, std::string_view lateType,
                          const Paths& facets, const KRVStandInKind* kind = nullptr);
+  // `Facets`: a list of interface names (strings or C strings).
+  template <class Facets>
+  KRVStandInObject* MakeWith(std::string_view parent, std::string_view name,
+                             std::string_view lateType, const Facets& facets,
+                             const KRVStandInKind* kind);
   void Link(const KRVStandInKind& kind, KRVStandInObject& parent, KRVStandInObject& object);
   void Place(KRVStandInObject& set, KRVStandInObject& member);
   KRVStandInObject* MakeView(const KRVStandInKind& kind, std::string_view set,
@@ -144,12 +150,12 @@ class KRV_PLATFORM_API KRVStandInScene {
   const KRVStandInKind& Kind(const char* name) const;
 
   struct Entry {
-    std::string _Path;
+    const std::string* _pPath;  // the key of _ByPath
     const KRVStandInKind* _pKind;
   };
 
   std::vector<KRVStandInObject_var> _Objects;
-  std::map<std::string, KRVStandInObject*, std::less<>> _ByPath;
+  std::unordered_map<std::string, KRVStandInObject*, KRVNameHash, std::equal_to<>> _ByPath;
   std::unordered_map<const KRVBaseUnknown*, Entry> _PathOf;
   KRVFrmEditor_var _pEditor;
 };

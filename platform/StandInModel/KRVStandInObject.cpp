@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
-#include <typeindex>
 #include <utility>
 
 #include "KRVFrmTransaction.h"
@@ -32,7 +31,8 @@ const KRVMetaObject* DescriptorOf(std::string_view lateType) {
 // the facet that answers an interface and where, in that facet, its interface is, or none.
 // Layouts form a tree from the object without facets, one branch per facet added; they are
 // built as queries come and kept for the process, so a query is a lookup instead of a walk of
-// the facets.
+// the facets. A layout also keeps the name of the facet that led to it, so that objects refer
+// to the name instead of each holding a copy.
 class KRVStandInFacetLayout {
  public:
   struct Answer {
@@ -44,18 +44,25 @@ class KRVStandInFacetLayout {
     static KRVStandInFacetLayout root;
     return &root;
   }
-  KRVStandInFacetLayout* With(const std::string& name, const KRVStandInFacet& facet) {
-    auto& next = _Next[{name, std::type_index(typeid(facet))}];
-    if (!next) next = std::make_unique<KRVStandInFacetLayout>();
+  KRVStandInFacetLayout* With(std::string_view name, KRVStandInFacetCreator creator) {
+    auto& next = _Next[{std::string(name), creator}];
+    if (!next) {
+      next = std::make_unique<KRVStandInFacetLayout>();
+      next->_Name = name;
+    }
     return next.get();
   }
+  // The name of the last facet of the layout.
+  const std::string& Name() const { return _Name; }
 
   // What answers `iid`, or null when not known yet.
   const Answer* Find(const KRVInterfaceId& iid) const { return _Answers.Find(iid); }
   void Enter(const KRVInterfaceId& iid, Answer answer) { _Answers.Enter(iid, answer); }
 
  private:
-  std::map<std::pair<std::string, std::type_index>, std::unique_ptr<KRVStandInFacetLayout>> _Next;
+  std::string _Name;
+  std::map<std::pair<std::string, KRVStandInFacetCreator>, std::unique_ptr<KRVStandInFacetLayout>>
+      _Next;
   KRVInterfaceIdTable<Answer> _Answers;
 };
 
@@ -106,17 +113,24 @@ void* KRVStandInObject::GetInterfacePointer(const KRVInterfaceId& iid) {
     // answers is remembered, with the place of the interface in it (the same in every facet
     // of that class).
     KRVStandInFacetLayout::Answer found;
-    for (size_t i = 0; i < _Facets.size() && found._Facet < 0; ++i)
-      if (void* p = _Facets[i]._pFacet->Answer(iid)) {
+    for (size_t i = 0; i < _Facets.size() && found._Facet < 0; ++i) {
+      KRVStandInFacet* facet = Facet(i);
+      if (void* p = facet->Answer(iid)) {
         found._Facet = static_cast<int>(i);
-        found._Offset = static_cast<char*>(p) - reinterpret_cast<char*>(_Facets[i]._pFacet);
+        found._Offset = static_cast<char*>(p) - reinterpret_cast<char*>(facet);
       }
+    }
     _pLayout->Enter(iid, found);
     answer = _pLayout->Find(iid);
   }
   if (answer->_Facet < 0) return nullptr;
-  return reinterpret_cast<char*>(_Facets[static_cast<size_t>(answer->_Facet)]._pFacet) +
-         answer->_Offset;
+  return reinterpret_cast<char*>(Facet(static_cast<size_t>(answer->_Facet))) + answer->_Offset;
+}
+
+KRVStandInFacet* KRVStandInObject::Facet(size_t index) {
+  FacetEntry& entry = _Facets[index];
+  if (!entry._pFacet) entry._pFacet = entry._Create(*this);
+  return entry._pFacet;
 }
 
 void KRVStandInObject::SetShowAttr(int value) {
@@ -145,33 +159,37 @@ HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
   if (HasFacet(interfaceName)) return S_FALSE;
   KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
   if (!creator) return E_INVALIDARG;
-  _Facets.push_back({std::string(interfaceName), creator(*this)});
-  _pLayout = _pLayout->With(_Facets.back()._Name, *_Facets.back()._pFacet);
+  // Most objects are given all their facets at once.
+  if (_Facets.empty()) _Facets.reserve(8);
+  _pLayout = _pLayout->With(interfaceName, creator);
+  _Facets.push_back({&_pLayout->Name(), creator, nullptr});
   return S_OK;
 }
 
 void KRVStandInObject::RemoveFacet(std::string_view interfaceName) {
   for (auto it = _Facets.begin(); it != _Facets.end(); ++it)
-    if (it->_Name == interfaceName) {
+    if (*it->_pName == interfaceName) {
       // Kept until the object goes: a pointer to it may still be held.
-      _RemovedFacets.push_back(it->_pFacet);
+      if (it->_pFacet) _RemovedFacets.push_back(it->_pFacet);
       _Facets.erase(it);
       _pLayout = KRVStandInFacetLayout::Empty();
-      for (const FacetEntry& entry : _Facets)
-        _pLayout = _pLayout->With(entry._Name, *entry._pFacet);
+      for (FacetEntry& entry : _Facets) {
+        _pLayout = _pLayout->With(*entry._pName, entry._Create);
+        entry._pName = &_pLayout->Name();
+      }
       return;
     }
 }
 
 bool KRVStandInObject::HasFacet(std::string_view interfaceName) const {
   for (const FacetEntry& entry : _Facets)
-    if (entry._Name == interfaceName) return true;
+    if (*entry._pName == interfaceName) return true;
   return false;
 }
 
 std::vector<std::string> KRVStandInObject::FacetNames() const {
   std::vector<std::string> names;
-  for (const FacetEntry& entry : _Facets) names.push_back(entry._Name);
+  for (const FacetEntry& entry : _Facets) names.push_back(*entry._pName);
   return names;
 }
 

@@ -118,10 +118,13 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
  private:
   void* FindState(std::string_view key) const;
 
+  // A facet is made on the first query it answers (most are never asked).
   struct FacetEntry {
-    std::string _Name;
-    KRVStandInFacet* _pFacet;
+    const std::string* _pName;  // kept by the layout
+    KRVStandInFacet* (*_Create)(KRVStandInObject& owner);
+    KRVStandInFacet* _pFacet;  // null until made
   };
+  KRVStandInFacet* Facet(size_t index);
 
   // Which facet answers which interface, shared with every object given the same facets;
   // first, beside the count, as every query reads it.
