@@ -310,6 +310,32 @@ std::pair<int, int> KRVHostDocument::PositionOfOffset(size_t offset) const {
   return {line, column};
 }
 
+namespace {
+void Addresses(const json& value, std::vector<const json*>& addresses) {
+  addresses.push_back(&value);
+  if (value.is_structured())
+    for (const json& item : value) Addresses(item, addresses);
+}
+}  // namespace
+
+void KRVHostDocument::Release(std::string_view key) {
+  if (!_Root.is_object() || !_Root.contains(key)) return;
+  _Root.erase(std::string(key));
+  // The places of what is left, looked up one by one: what is left is small.
+  std::vector<const json*> left;
+  Addresses(_Root, left);
+  for (Starts* starts : {&_Starts, &_KeyStarts}) {
+    Starts kept;
+    for (const json* value : left) {
+      auto it = std::lower_bound(starts->begin(), starts->end(), value, Before);
+      if (it != starts->end() && it->first == value) kept.push_back(*it);
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    *starts = std::move(kept);
+  }
+}
+
 std::pair<int, int> KRVHostDocument::PositionOf(const json& value, bool key) const {
   const Starts& starts = key ? _KeyStarts : _Starts;
   auto it = std::lower_bound(starts.begin(), starts.end(), &value, Before);

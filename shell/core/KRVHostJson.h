@@ -38,6 +38,10 @@ class KRVHostDocument {
   // Line and column of a byte offset of the text.
   std::pair<int, int> PositionOfOffset(size_t offset) const;
 
+  // Drops the root's member `key` and the places of its values, once nothing refers to them
+  // any more (the model of a scene, once the session is built from it).
+  void Release(std::string_view key);
+
  private:
   friend class KRVHostSaxBuilder;
   using Starts = std::vector<std::pair<const json*, uint32_t>>;

@@ -16,12 +16,13 @@ int Report(std::ostream& err, const KRVHostError& error) {
 
 }  // namespace
 
-int KRVHostPlay(const KRVHostScene& scene, const KRVHostRunOptions& options, std::ostream& out,
+int KRVHostPlay(KRVHostScene& scene, const KRVHostRunOptions& options, std::ostream& out,
                 std::ostream& err) {
   KRVHostError error;
   KRVHostSession session;
   if (!session.Build(scene, options._LibraryPath, error, options._ModulesPath))
     return Report(err, error);
+  scene.ReleaseModel();
   KRVHostPlayer player(scene._Script, session, options, out, err);
   if (!player.Check(error)) return Report(err, error);
   int status = player.Play(error);

@@ -27,7 +27,7 @@ struct KRVHostRunOptions {
 // to `out`; errors and failed expectations to `err`. Returns KRVHostExitSuccess,
 // KRVHostExitExpectationFailed when an expectation failed (every expectation is checked), or
 // KRVHostExitBadInput.
-int KRVHostPlay(const KRVHostScene& scene, const KRVHostRunOptions& options, std::ostream& out,
+int KRVHostPlay(KRVHostScene& scene, const KRVHostRunOptions& options, std::ostream& out,
                 std::ostream& err);
 
 // Reads a scene (and, when `scriptText` is given, a script that replaces the scene's own)

@@ -79,7 +79,7 @@ struct KRVHostHeader {
 struct KRVHostScene {
   std::string _File;
   // The document read, for the pointer, line and column of later errors.
-  std::shared_ptr<const KRVHostDocument> _pDocument;
+  std::shared_ptr<KRVHostDocument> _pDocument;
   std::string _Description;
   // Host modes.
   bool _Phase2UILevel = false;
@@ -112,6 +112,10 @@ struct KRVHostScene {
   std::vector<KRVHostHeader> _Headers;
   // The model.
   std::vector<KRVHostNode> _Roots;
+
+  // Once a session is built from it, the model is not read again: its nodes and its part of
+  // the document go (the script and the rest of the document stay).
+  void ReleaseModel();
   // The script, from the scene or from a script file.
   KRVHostScript _Script;
 };

@@ -282,6 +282,11 @@ class SceneReader {
 
 }  // namespace
 
+void KRVHostScene::ReleaseModel() {
+  std::vector<KRVHostNode>().swap(_Roots);
+  if (_pDocument) _pDocument->Release("model");
+}
+
 bool KRVHostSceneReader::ReadScene(std::string_view text, const std::string& file,
                                    KRVHostScene& scene, KRVHostError& error) {
   auto document = std::make_shared<KRVHostDocument>();
