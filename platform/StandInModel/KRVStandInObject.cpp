@@ -194,23 +194,23 @@ std::vector<std::string> KRVStandInObject::FacetNames() const {
 }
 
 void KRVStandInObject::SetValue(std::string_view key, double value) {
-  _Values[std::string(key)] = value;
+  _Values[key] = value;
 }
 
 std::optional<double> KRVStandInObject::Value(std::string_view key) const {
-  auto it = _Values.find(key);
-  if (it == _Values.end()) return std::nullopt;
-  return it->second;
+  const double* value = _Values.Find(key);
+  if (!value) return std::nullopt;
+  return *value;
 }
 
 void KRVStandInObject::SetText(std::string_view key, std::string_view text) {
-  _Texts[std::string(key)] = std::string(text);
+  _Texts[key] = std::string(text);
 }
 
 std::optional<std::string> KRVStandInObject::Text(std::string_view key) const {
-  auto it = _Texts.find(key);
-  if (it == _Texts.end()) return std::nullopt;
-  return it->second;
+  const std::string* text = _Texts.Find(key);
+  if (!text) return std::nullopt;
+  return *text;
 }
 
 bool KRVStandInObject::IsBackLink(std::string_view role) {
@@ -227,19 +227,19 @@ void* KRVStandInObject::FindState(std::string_view key) const {
 
 void KRVStandInObject::Append(std::string_view role, KRVBaseUnknown* object) {
   if (IsBackLink(role))
-    _BackLinks[std::string(role)].emplace_back(object);
+    _BackLinks[role].emplace_back(object);
   else
-    _Relations[std::string(role)].emplace_back(object);
+    _Relations[role].emplace_back(object);
 }
 
 void KRVStandInObject::SetRelated(std::string_view role, KRVBaseUnknown* object) {
   if (IsBackLink(role)) {
-    auto& objects = _BackLinks[std::string(role)];
+    auto& objects = _BackLinks[role];
     objects.clear();
     if (object) objects.emplace_back(object);
     return;
   }
-  auto& objects = _Relations[std::string(role)];
+  auto& objects = _Relations[role];
   // Swapped out first: releasing the old objects may come back here.
   auto old = std::move(objects);
   objects.clear();
@@ -250,59 +250,57 @@ void KRVStandInObject::Unlink(std::string_view role, KRVBaseUnknown* object) {
   if (!object) return;
   KRVBaseUnknown* impl = object->GetImpl();
   if (IsBackLink(role)) {
-    auto it = _BackLinks.find(role);
-    if (it == _BackLinks.end()) return;
+    auto* links = _BackLinks.Find(role);
+    if (!links) return;
     KRVBaseUnknown_WR named(impl);
-    std::erase(it->second, named);
+    std::erase(*links, named);
     return;
   }
-  auto it = _Relations.find(role);
-  if (it == _Relations.end()) return;
+  auto* objects = _Relations.Find(role);
+  if (!objects) return;
   std::vector<KRVBaseUnknown_var> dropped;
-  auto& objects = it->second;
-  for (auto o = objects.begin(); o != objects.end();)
+  for (auto o = objects->begin(); o != objects->end();)
     if (*o && (*o)->GetImpl() == impl) {
       dropped.push_back(std::move(*o));
-      o = objects.erase(o);
+      o = objects->erase(o);
     } else {
       ++o;
     }
 }
 
 std::vector<KRVBaseUnknown_var> KRVStandInObject::Related(std::string_view role) const {
-  if (auto weak = _BackLinks.find(role); weak != _BackLinks.end()) {
+  if (const auto* weak = _BackLinks.Find(role)) {
     std::vector<KRVBaseUnknown_var> objects;
-    objects.reserve(weak->second.size());
-    for (const KRVBaseUnknown_WR& link : weak->second) objects.push_back(link.Lock());
+    objects.reserve(weak->size());
+    for (const KRVBaseUnknown_WR& link : *weak) objects.push_back(link.Lock());
     return objects;
   }
-  auto it = _Relations.find(role);
-  return it == _Relations.end() ? std::vector<KRVBaseUnknown_var>{} : it->second;
+  const auto* objects = _Relations.Find(role);
+  return objects ? *objects : std::vector<KRVBaseUnknown_var>{};
 }
 
 KRVBaseUnknown* KRVStandInObject::First(std::string_view role) const {
-  if (auto weak = _BackLinks.find(role); weak != _BackLinks.end()) {
+  if (const auto* weak = _BackLinks.Find(role)) {
     // Alive while whoever else holds it does.
-    return weak->second.empty() ? nullptr : weak->second.front().Lock().get();
+    return weak->empty() ? nullptr : weak->front().Lock().get();
   }
-  auto it = _Relations.find(role);
-  return it == _Relations.end() || it->second.empty() ? nullptr : it->second.front().get();
+  const auto* objects = _Relations.Find(role);
+  return !objects || objects->empty() ? nullptr : objects->front().get();
 }
 
 void KRVStandInObject::BreakLinks() {
   // Moved out first: releasing a linked object may come back here.
-  auto relations = std::move(_Relations);
-  _Relations.clear();
-  _BackLinks.clear();
+  auto relations = _Relations.Take();
+  _BackLinks.Clear();
 }
 
 void KRVStandInObject::SetFailing(std::string_view operation, bool fails) {
   if (fails)
-    _Failing.emplace(operation);
-  else if (auto it = _Failing.find(operation); it != _Failing.end())
-    _Failing.erase(it);
+    _Failing[operation] = true;
+  else
+    _Failing.Erase(operation);
 }
 
 bool KRVStandInObject::Fails(std::string_view operation) const {
-  return _Failing.find(operation) != _Failing.end();
+  return _Failing.Find(operation) != nullptr;
 }

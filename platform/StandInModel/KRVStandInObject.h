@@ -3,9 +3,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "KRVBaseUnknown_WR.h"
@@ -136,11 +136,38 @@ class KRV_PLATFORM_API KRVStandInObject : public KRVInterface<KRVStandInObject> 
   int _ShowAttr = 0;
   bool _DisplayEnabled = true;
   bool _VisuDisplayed = true;
-  std::map<std::string, double, std::less<>> _Values;
-  std::map<std::string, std::string, std::less<>> _Texts;
-  std::map<std::string, std::vector<KRVBaseUnknown_var>, std::less<>> _Relations;
-  std::map<std::string, std::vector<KRVBaseUnknown_WR>, std::less<>> _BackLinks;
-  std::set<std::string, std::less<>> _Failing;
+  // A few entries by name: an object has a handful of values, texts and roles, so a short
+  // vector walked in order is smaller and faster than a tree.
+  template <class V>
+  class Named {
+   public:
+    V* Find(std::string_view key) {
+      for (auto& [name, value] : _Entries)
+        if (name == key) return &value;
+      return nullptr;
+    }
+    const V* Find(std::string_view key) const { return const_cast<Named*>(this)->Find(key); }
+    V& operator[](std::string_view key) {
+      if (V* value = Find(key)) return *value;
+      return _Entries.emplace_back(std::string(key), V{}).second;
+    }
+    void Erase(std::string_view key) {
+      std::erase_if(_Entries, [&](const auto& entry) { return entry.first == key; });
+    }
+    void Clear() { _Entries.clear(); }
+    Named Take() { return std::exchange(*this, Named{}); }
+    auto begin() { return _Entries.begin(); }
+    auto end() { return _Entries.end(); }
+
+   private:
+    std::vector<std::pair<std::string, V>> _Entries;
+  };
+
+  Named<double> _Values;
+  Named<std::string> _Texts;
+  Named<std::vector<KRVBaseUnknown_var>> _Relations;
+  Named<std::vector<KRVBaseUnknown_WR>> _BackLinks;
+  Named<bool> _Failing;
   std::vector<std::pair<std::string_view, std::shared_ptr<void>>> _States;
 };
 
