@@ -143,33 +143,45 @@ void KRVStandInScene::RemoveNamedComponent(std::string_view name) {
 KRVStandInObject* KRVStandInScene::Make(std::string_view parent, std::string_view name,
                                         std::string_view lateType, const Paths& facets,
                                         const KRVStandInKind* kind) {
-  return MakeWith(parent, name, lateType, facets, kind);
+  KRVStandInObject* father = nullptr;
+  if (!parent.empty() && !(father = Find(parent))) return nullptr;
+  return MakeWith(father, parent, name, lateType, facets, kind);
 }
 
 template <class Facets>
-KRVStandInObject* KRVStandInScene::MakeWith(std::string_view parent, std::string_view name,
-                                            std::string_view lateType, const Facets& facets,
-                                            const KRVStandInKind* kind) {
-  KRVStandInObject* father = nullptr;
-  if (!parent.empty() && !(father = Find(parent))) return nullptr;
+KRVStandInObject* KRVStandInScene::MakeWith(KRVStandInObject* father, std::string_view parent,
+                                            std::string_view name, std::string_view lateType,
+                                            const Facets& facets, const KRVStandInKind* kind) {
   if (name.empty() || name.find('/') != std::string_view::npos) return nullptr;
-  std::string path(parent);
+  std::string path;
+  path.reserve(parent.size() + 1 + name.size());
+  path += parent;
   if (!path.empty()) path += '/';
   path += name;
-  if (_ByPath.count(path)) return nullptr;
+  auto [placed, isNew] = _ByPath.try_emplace(std::move(path), nullptr);
+  if (!isNew) return nullptr;
 
   KRVStandInObject_var object = KRVStandInObject::Create(name, lateType);
   for (const auto& facet : facets)
-    if (FAILED(object->AddFacet(facet))) return nullptr;
+    if (FAILED(object->AddFacet(facet))) {
+      _ByPath.erase(placed);
+      return nullptr;
+    }
   if (father) {
     father->Append(KRVStandInRole::Children, object.get());
     object->SetRelated(KRVStandInRole::Parent, father);
   }
   KRVStandInObject* raw = object.get();
-  auto placed = _ByPath.emplace(std::move(path), raw).first;
+  placed->second = raw;
   _PathOf.emplace(raw, Entry{&placed->first, kind});
   _Objects.push_back(std::move(object));
   return raw;
+}
+
+void KRVStandInScene::Reserve(size_t objects) {
+  _Objects.reserve(_Objects.size() + objects);
+  _ByPath.reserve(_ByPath.size() + objects);
+  _PathOf.reserve(_PathOf.size() + objects);
 }
 
 const KRVStandInKind& KRVStandInScene::Kind(const char* name) const {
@@ -182,7 +194,7 @@ KRVStandInObject* KRVStandInScene::Add(const KRVStandInKind& kind, std::string_v
   if (!parent.empty() && !(owner = Find(parent))) return nullptr;
   if (kind._Link != KRVStandInKind::Link::None && !owner) return nullptr;
   KRVStandInObject* object =
-      MakeWith(parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType,
+      MakeWith(owner, parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType,
                kind._Facets, &kind);
   if (object && owner) Link(kind, *owner, *object);
   return object;

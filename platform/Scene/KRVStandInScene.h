@@ -8,7 +8,6 @@
 
 #include "KRVComponentBase.h"
 #include "KRVFrmEditor.h"
-#include "KRVRegistry.h"
 #include "KRVStandInKind.h"
 #include "KRVStandInObject.h"
 
@@ -46,6 +45,8 @@ class KRV_PLATFORM_API KRVStandInScene {
   using Paths = std::vector<std::string>;
 
   // --- Building ("" as parent for a root)
+  // Room for `objects` more objects, for a builder that knows how many come.
+  void Reserve(size_t objects);
   // An object of `kind` under `parent`, linked to it as the kind says; `lateType` empty takes
   // the kind's own. The parent's kind is not checked (the shell's reader checks placement).
   KRVStandInObject* Add(const KRVStandInKind& kind, std::string_view parent, std::string_view name,
@@ -137,10 +138,16 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVStandInObject* Make(std::string_view parent, std::string_view name, std::string_view lateType,
                          const Paths& facets, const KRVStandInKind* kind = nullptr);
   // `Facets`: a list of interface names (strings or C strings).
+  // `father`: the object at `parent`, or null at the top.
   template <class Facets>
-  KRVStandInObject* MakeWith(std::string_view parent, std::string_view name,
-                             std::string_view lateType, const Facets& facets,
+  KRVStandInObject* MakeWith(KRVStandInObject* father, std::string_view parent,
+                             std::string_view name, std::string_view lateType, const Facets& facets,
                              const KRVStandInKind* kind);
+  // Hash of paths, the same for a std::string and a view of it.
+  struct PathHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+  };
   void Link(const KRVStandInKind& kind, KRVStandInObject& parent, KRVStandInObject& object);
   void Place(KRVStandInObject& set, KRVStandInObject& member);
   KRVStandInObject* MakeView(const KRVStandInKind& kind, std::string_view set,
@@ -155,7 +162,7 @@ class KRV_PLATFORM_API KRVStandInScene {
   };
 
   std::vector<KRVStandInObject_var> _Objects;
-  std::unordered_map<std::string, KRVStandInObject*, KRVNameHash, std::equal_to<>> _ByPath;
+  std::unordered_map<std::string, KRVStandInObject*, PathHash, std::equal_to<>> _ByPath;
   std::unordered_map<const KRVBaseUnknown*, Entry> _PathOf;
   KRVFrmEditor_var _pEditor;
 };

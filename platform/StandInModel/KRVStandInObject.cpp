@@ -45,15 +45,23 @@ class KRVStandInFacetLayout {
     return &root;
   }
   KRVStandInFacetLayout* With(std::string_view name, KRVStandInFacetCreator creator) {
-    auto& next = _Next[{std::string(name), creator}];
-    if (!next) {
-      next = std::make_unique<KRVStandInFacetLayout>();
-      next->_Name = name;
-    }
+    for (const std::unique_ptr<KRVStandInFacetLayout>& next : _Next)
+      if (next->_Creator == creator && next->_Name == name) return next.get();
+    auto& next = _Next.emplace_back(std::make_unique<KRVStandInFacetLayout>());
+    next->_Name = name;
+    next->_Creator = creator;
     return next.get();
   }
-  // The name of the last facet of the layout.
+  // The layout after the facet `name` when an object of this layout was given it before (its
+  // creator then is the layout's), else null.
+  KRVStandInFacetLayout* Next(std::string_view name) const {
+    for (const std::unique_ptr<KRVStandInFacetLayout>& next : _Next)
+      if (next->_Name == name) return next.get();
+    return nullptr;
+  }
+  // The name and the creator of the last facet of the layout.
   const std::string& Name() const { return _Name; }
+  KRVStandInFacetCreator Creator() const { return _Creator; }
 
   // What answers `iid`, or null when not known yet.
   const Answer* Find(const KRVInterfaceId& iid) const { return _Answers.Find(iid); }
@@ -61,8 +69,9 @@ class KRVStandInFacetLayout {
 
  private:
   std::string _Name;
-  std::map<std::pair<std::string, KRVStandInFacetCreator>, std::unique_ptr<KRVStandInFacetLayout>>
-      _Next;
+  KRVStandInFacetCreator _Creator = nullptr;
+  // Few: the facet sets objects are given.
+  std::vector<std::unique_ptr<KRVStandInFacetLayout>> _Next;
   KRVInterfaceIdTable<Answer> _Answers;
 };
 
@@ -157,11 +166,13 @@ void KRVStandInObject::SetDisplayEnabled(bool on) {
 
 HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
   if (HasFacet(interfaceName)) return S_FALSE;
+  // Most objects are given all their facets at once, and the same as others.
+  if (_Facets.empty()) _Facets.reserve(8);
+  KRVStandInFacetLayout* next = _pLayout->Next(interfaceName);
+  // The facet registered now, unless the one met before is still the registered one.
   KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
   if (!creator) return E_INVALIDARG;
-  // Most objects are given all their facets at once.
-  if (_Facets.empty()) _Facets.reserve(8);
-  _pLayout = _pLayout->With(interfaceName, creator);
+  _pLayout = next && next->Creator() == creator ? next : _pLayout->With(interfaceName, creator);
   _Facets.push_back({&_pLayout->Name(), creator, nullptr});
   return S_OK;
 }

@@ -41,6 +41,12 @@ void WriteAll(KRVSettingRepository& repository,
     std::visit([&](const auto& v) { repository.WriteSetting(attribute.c_str(), v); }, value._Value);
 }
 
+size_t Count(const std::vector<KRVHostNode>& nodes) {
+  size_t count = nodes.size();
+  for (const KRVHostNode& node : nodes) count += Count(node._Children);
+  return count;
+}
+
 }  // namespace
 
 KRVHostSession::~KRVHostSession() {
@@ -204,6 +210,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   _pScene = std::make_unique<KRVStandInScene>();
   KRVFrmObjectNames::SetNamer(
       [](KRVBaseUnknown* object) { return KRVStandInScene::NameOf(object); });
+  _pScene->Reserve(Count(scene._Roots));
   for (const KRVHostNode& root : scene._Roots)
     if (!BuildNode(root, "", error)) return false;
   for (const KRVHostNode& root : scene._Roots)
