@@ -450,30 +450,42 @@ bool KRVStandInScene::AddToSet(std::string_view set, std::string_view annotation
   KRVStandInObject* owner = Find(set);
   KRVStandInObject* member = Find(annotationOrGeometry);
   if (!owner || !member) return false;
-  Place(*owner, *member);
+  AddToSet(*owner, *member);
   return true;
+}
+
+void KRVStandInScene::AddToSet(KRVStandInObject& set, KRVStandInObject& annotationOrGeometry) {
+  Place(set, annotationOrGeometry);
 }
 
 bool KRVStandInScene::AddToView(std::string_view view, std::string_view element) {
   KRVStandInObject* holder = Find(view);
   KRVStandInObject* member = Find(element);
   if (!holder || !member) return false;
-  holder->Append(KRVStandInRole::Elements, member);
-  member->Append(KRVStandInRole::Views, holder);
+  AddToView(*holder, *member);
   return true;
+}
+
+void KRVStandInScene::AddToView(KRVStandInObject& view, KRVStandInObject& element) {
+  view.Append(KRVStandInRole::Elements, &element);
+  element.Append(KRVStandInRole::Views, &view);
 }
 
 bool KRVStandInScene::AddToCapture(std::string_view capture, std::string_view element) {
   KRVStandInObject* holder = Find(capture);
   KRVStandInObject* member = Find(element);
   if (!holder || !member) return false;
-  const char* role = member->HasFacet("KRVIMBXCapture")    ? KRVStandInRole::SubCaptures
-                     : member->HasFacet("KRVITPSView")     ? KRVStandInRole::Views
-                     : member->HasFacet("KRVIMBXGeometry") ? KRVStandInRole::Geometries
-                                                           : KRVStandInRole::Annotations;
-  holder->Append(role, member);
-  member->Append(KRVStandInRole::Captures, holder);
+  AddToCapture(*holder, *member);
   return true;
+}
+
+void KRVStandInScene::AddToCapture(KRVStandInObject& capture, KRVStandInObject& element) {
+  const char* role = element.HasFacet("KRVIMBXCapture")    ? KRVStandInRole::SubCaptures
+                     : element.HasFacet("KRVITPSView")     ? KRVStandInRole::Views
+                     : element.HasFacet("KRVIMBXGeometry") ? KRVStandInRole::Geometries
+                                                           : KRVStandInRole::Annotations;
+  capture.Append(role, &element);
+  element.Append(KRVStandInRole::Captures, &capture);
 }
 
 bool KRVStandInScene::LinkPLMObject(std::string_view linkable, std::string_view plmObject) {

@@ -106,6 +106,10 @@ class KRV_PLATFORM_API KRVStandInScene {
   bool AddToSet(std::string_view set, std::string_view annotationOrGeometry);
   bool AddToView(std::string_view view, std::string_view element);
   bool AddToCapture(std::string_view capture, std::string_view element);
+  // The same for objects of this scene.
+  void AddToSet(KRVStandInObject& set, KRVStandInObject& annotationOrGeometry);
+  void AddToView(KRVStandInObject& view, KRVStandInObject& element);
+  void AddToCapture(KRVStandInObject& capture, KRVStandInObject& element);
   bool LinkPLMObject(std::string_view linkable, std::string_view plmObject);
 
   // --- Taking an object out of the model: an annotation set leaves its owner and the session's

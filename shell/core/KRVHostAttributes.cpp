@@ -164,14 +164,14 @@ bool AddFacet(const KRVHostApply& a, const json& at, const std::string& facet) {
 template <class Fits>
 bool EachReference(const KRVHostApply& a, const json& at, const Paths& references, bool resolve,
                    Fits fits, const char* expected,
-                   bool (*link)(KRVStandInScene&, const std::string&, const std::string&)) {
+                   void (*link)(KRVStandInScene&, KRVStandInObject&, KRVStandInObject&)) {
   for (size_t i = 0; i < references.size(); ++i) {
     const std::string path = resolve ? a.Resolve(references[i]) : references[i];
-    const KRVStandInObject* object = a.Scene().Find(path);
+    KRVStandInObject* object = a.Scene().Find(path);
     if (!object) return a.Missing(at[i], path);
     if (!fits(*object))
       return a.Fail(at[i], KRVHostQuote(path) + " is a " + object->IsA() + ": " + expected);
-    if (!link(a.Scene(), a._Path, path)) return a.Missing(at[i], path);
+    link(a.Scene(), a._Object, *object);
   }
   return true;
 }
@@ -356,8 +356,8 @@ const std::vector<KRVHostAttribute> kAttributes = {
              return o.HasFacet("KRVITPS") || o.HasFacet("KRVIMBXGeometry");
            },
            "a set holds annotations and constructed geometries",
-           [](KRVStandInScene& s, const std::string& set, const std::string& member) {
-             return s.AddToSet(set, member);
+           [](KRVStandInScene& s, KRVStandInObject& set, KRVStandInObject& member) {
+             s.AddToSet(set, member);
            });
      })},
     {._Key = "activeView",
@@ -561,10 +561,10 @@ const std::vector<KRVHostAttribute> kAttributes = {
            },
            "the elements of a view or a capture are annotations, constructed geometries, views "
            "and captures",
-           view ? +[](KRVStandInScene& s, const std::string& holder,
-                      const std::string& element) { return s.AddToView(holder, element); }
-                : +[](KRVStandInScene& s, const std::string& holder,
-                      const std::string& element) { return s.AddToCapture(holder, element); });
+           view ? +[](KRVStandInScene& s, KRVStandInObject& holder,
+                      KRVStandInObject& element) { s.AddToView(holder, element); }
+                : +[](KRVStandInScene& s, KRVStandInObject& holder,
+                      KRVStandInObject& element) { s.AddToCapture(holder, element); });
      })},
     {._Key = "plane",
      ._Kinds = {"view"},
