@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "KRVCommandGlobalUndo.h"
 #include "KRVFrmTransaction.h"
 #include "KRVFrmUndoStack.h"
 #include "KRVIMBXCapture.h"
@@ -248,6 +249,48 @@ TEST(StandInLifetimeTest, ChangesOfAnInteractionAreUndoneTogether) {
   EXPECT_EQ(kept->ShowAttr(), 1);
   EXPECT_TRUE(kept->DisplayEnabled());
   EXPECT_EQ(KRVFrmUndoStack::Undo(), S_FALSE);
+}
+
+// A command's global undo that counts what it is told.
+class CountingGlobalUndo final : public KRVCommandGlobalUndo {
+ public:
+  void AfterUndo() override { ++_Undone; }
+  void AfterRedo() override { ++_Redone; }
+  int _Undone = 0, _Redone = 0;
+};
+
+// An undone step is redone with the same changes and its global undo is told after both; a new
+// step forgets the undone ones.
+TEST(StandInLifetimeTest, AnUndoneStepIsRedoneUntilANewStepComes) {
+  KRVFrmUndoStack::Clear();
+  auto object = KRVStandInObject::Create("Flatness.1", "KRVTPSFlatness");
+  auto told = KRVVar<CountingGlobalUndo>::Adopt(new CountingGlobalUndo);
+  {
+    KRVFrmTransactionScope interaction;
+    KRVFrmTransaction::GetCurrent()->SetUndoTitle("Hide");
+    KRVFrmTransaction::GetCurrent()->SetGlobalUndo(KRVVar<KRVCommandGlobalUndo>(told.get()));
+    object->SetShowAttr(1);
+    object->SetDisplayEnabled(false);
+  }
+  ASSERT_EQ(KRVFrmUndoStack::Undo(), S_OK);
+  EXPECT_EQ(object->ShowAttr(), 0);
+  EXPECT_EQ(KRVFrmUndoStack::RedoTitles(), std::vector<std::string>{"Hide"});
+  ASSERT_EQ(KRVFrmUndoStack::Redo(), S_OK);
+  EXPECT_EQ(object->ShowAttr(), 1);
+  EXPECT_FALSE(object->DisplayEnabled());
+  EXPECT_EQ(KRVFrmUndoStack::Titles(), std::vector<std::string>{"Hide"});
+  EXPECT_EQ(told->_Undone, 1);
+  EXPECT_EQ(told->_Redone, 1);
+  EXPECT_EQ(KRVFrmUndoStack::Redo(), S_FALSE);
+
+  ASSERT_EQ(KRVFrmUndoStack::Undo(), S_OK);
+  {
+    KRVFrmTransactionScope interaction;
+    object->SetShowAttr(2);
+  }
+  EXPECT_TRUE(KRVFrmUndoStack::RedoTitles().empty());
+  EXPECT_EQ(KRVFrmUndoStack::Redo(), S_FALSE);
+  KRVFrmUndoStack::Clear();
 }
 
 struct KindCase {
