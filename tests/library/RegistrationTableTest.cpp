@@ -300,6 +300,13 @@ const std::vector<CommandEntry> kCommands = {
 };
 
 const std::vector<ExtensionEntry> kExtensions = {
+    {._Class = "KRVEHeaderSpecializeTPS",
+     ._Interface = "KRVIHeaderSpecialize",
+     ._ExtendedTypes = {"KRVTPSInheritedFromDrwHeader"},
+     ._Kind = KRVClassKind::HeaderExtension,
+     ._Creator = "CreateBOAKRVIHeaderSpecializeKRVEHeaderSpecializeTPS",
+     ._MakeInstance = nullptr,
+     ._Probe = false},
     {._Class = "KRVEKRVTPSLightSet3DMViewsOfComponent",
      ._Interface = "KRVI3DMViewsOfComponent",
      ._ExtendedTypes = {"KRVTPSLightSet", "KRVTPSSet"},
