@@ -129,6 +129,21 @@ class SetVisuForDisplay final : public KRVStandInFacetOf<KRVIMBXSetVisuForDispla
     Journal("SetDisplayEnabled", Flag(enabled));
     return S_OK;
   }
+  HRESULT GetWorkbenchDisplay(bool& display) override {
+    if (Fails("GetWorkbenchDisplay")) return E_FAIL;
+    display = Owner().Value(WorkbenchDisplay).value_or(0.0) != 0.0;
+    return S_OK;
+  }
+  HRESULT SetWorkbenchDisplay(bool display) override {
+    if (Fails("SetWorkbenchDisplay")) return E_FAIL;
+    Owner().SetValue(WorkbenchDisplay, display ? 1.0 : 0.0);
+    Journal("SetWorkbenchDisplay", Flag(display));
+    return S_OK;
+  }
+
+ private:
+  // The set's value of the switch: off unless set.
+  static constexpr const char* WorkbenchDisplay = "WorkbenchDisplay";
 };
 
 class SetVisu final : public KRVStandInFacetOf<KRVIMBXSetVisu> {

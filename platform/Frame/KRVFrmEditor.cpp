@@ -82,6 +82,20 @@ const char* KRVFrmEditor::EDITOR_CLOSE_ENDED() {
   return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::CloseEnded);
 }
 
+const char* KRVFrmEditor::UIACTIVEOBJECT_TOBECHANGED() {
+  return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::UIActiveToBeChanged);
+}
+
+const char* KRVFrmEditor::UIACTIVEOBJECT_CHANGED() {
+  return KRVFrmEditorEvent::ClassNameOf(KRVFrmEditorEvent::Kind::UIActiveChanged);
+}
+
+void KRVFrmEditor::ChangeUIActiveObject(KRVPathElement* path) {
+  Announce(KRVFrmEditorEvent::Kind::UIActiveToBeChanged, this);
+  SetUIActiveObject(path);
+  Announce(KRVFrmEditorEvent::Kind::UIActiveChanged, this);
+}
+
 void KRVFrmEditor::SetUIActiveObject(KRVPathElement* path) {
   _pUIActive = path ? KRVPathElement_var(path) : Make<KRVPathElement>();
 }

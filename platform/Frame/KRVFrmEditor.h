@@ -35,6 +35,9 @@ class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
   static const char* EDITOR_ACTIVATED();
   static const char* EDITOR_DEACTIVATED();
   static const char* EDITOR_CLOSE_ENDED();
+  // Around a change of the UI-active object (ChangeUIActiveObject), with the editor as publisher.
+  static const char* UIACTIVEOBJECT_TOBECHANGED();
+  static const char* UIACTIVEOBJECT_CHANGED();
 
   KRVCSO* GetCSO() const { return _pCSO.get(); }
   KRVHSO* GetHSO() const { return _pHSO.get(); }
@@ -43,6 +46,9 @@ class KRV_PLATFORM_API KRVFrmEditor : public KRVInterface<KRVFrmEditor> {
   // The UI-active path; the editor keeps it.
   KRVPathElement& GetUIActiveObject() const { return *_pUIActive; }
   void SetUIActiveObject(KRVPathElement* path);
+  // The user makes `path` the UI-active object: UIACTIVEOBJECT_TOBECHANGED before the change,
+  // UIACTIVEOBJECT_CHANGED after it (SetUIActiveObject is silent).
+  void ChangeUIActiveObject(KRVPathElement* path);
 
   // The editor's callback manager, where the editor publishes; created on first use, borrowed.
   KRVCallbackManager* GetCallbackManager();

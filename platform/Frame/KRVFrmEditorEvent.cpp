@@ -10,11 +10,19 @@ const KRVMetaObject& MetaOf(KRVFrmEditorEvent::Kind kind) {
       KRVMetaObject::Class("KRVFrmEditorDeactivated", KRVFrmEditorEvent::MetaObject(), "KRVFrame");
   static const KRVMetaObject closeEnded =
       KRVMetaObject::Class("KRVFrmEditorCloseEnded", KRVFrmEditorEvent::MetaObject(), "KRVFrame");
+  static const KRVMetaObject toBeChanged = KRVMetaObject::Class(
+      "KRVFrmUIActiveObjectToBeChanged", KRVFrmEditorEvent::MetaObject(), "KRVFrame");
+  static const KRVMetaObject changed = KRVMetaObject::Class(
+      "KRVFrmUIActiveObjectChanged", KRVFrmEditorEvent::MetaObject(), "KRVFrame");
   switch (kind) {
     case KRVFrmEditorEvent::Kind::Activated:
       return activated;
     case KRVFrmEditorEvent::Kind::Deactivated:
       return deactivated;
+    case KRVFrmEditorEvent::Kind::UIActiveToBeChanged:
+      return toBeChanged;
+    case KRVFrmEditorEvent::Kind::UIActiveChanged:
+      return changed;
     default:
       return closeEnded;
   }

@@ -26,6 +26,22 @@ bool KRVNotificationPublisher::RemoveCallback(int id) {
   return true;
 }
 
+int KRVNotificationPublisher::RemoveCallbacks(KRVBaseUnknown* client, const char* name) {
+  if (!client || !name) return 0;
+  const KRVBaseUnknown_WR whom(client);
+  int removed = 0;
+  for (auto it = _Subscriptions.begin(); it != _Subscriptions.end();) {
+    if (it->_Client == whom && it->_Name == name) {
+      KRVJournal::Record("RemoveCallback", _Name, it->_Name);
+      it = _Subscriptions.erase(it);
+      ++removed;
+    } else {
+      ++it;
+    }
+  }
+  return removed;
+}
+
 void KRVNotificationPublisher::Dispatch(const char* name, KRVNotification* notification) {
   if (!name) return;
   std::vector<int> due;

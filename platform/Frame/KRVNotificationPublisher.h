@@ -28,11 +28,15 @@ class KRV_PLATFORM_API KRVNotificationPublisher {
                   void* data = nullptr);
   // False when no subscription of this publisher has that identifier.
   bool RemoveCallback(int id);
+  // Removes every subscription of the live `client` to `name`; answers how many.
+  int RemoveCallbacks(KRVBaseUnknown* client, const char* name);
   // Calls the subscribers of `name` in subscription order. A subscription removed by an earlier
   // callback of the same dispatch is not called; one added meanwhile waits for the next.
   void Dispatch(const char* name, KRVNotification* notification);
   // Subscriptions to `name`, for tests and reports.
   int CountOf(const char* name) const;
+  // Drops every subscription (a reset of the object that publishes).
+  void Clear() { _Subscriptions.clear(); }
 
  private:
   struct Subscription {

@@ -14,6 +14,8 @@
 #include "KRVCommandHeader.h"
 #include "KRVComponentRegistry.h"
 #include "KRVDfcMetaClass.h"
+#include "KRVDfuAnnotationSetDisplayController.h"
+#include "KRVDfuAnnotationSetDisplayPLMEventListener.h"
 #include "KRVExtension.h"
 #include "KRVExtensionDictionary.h"
 #include "KRVFrmDelayedDestruction.h"
@@ -63,6 +65,8 @@ struct ComponentEntry {
   const char* _Interface;
   const char* _Class;
   bool _Probe;
+  // For the one object of the process: lets it go once checked.
+  void (*_Remove)() = nullptr;
 };
 
 // --- Probe classes
@@ -178,6 +182,13 @@ KRVBaseUnknown* MakeClippingPlaneServices() {
 KRVBaseUnknown* MakeServicesB() {
   KRVComponentCreator creator = KRVComponentRegistry::Find(KRVTPSServicesBBase::ComponentName);
   return creator ? creator() : nullptr;
+}
+
+KRVBaseUnknown* MakeSetDisplayController() {
+  return new KRVDfuAnnotationSetDisplayController;
+}
+KRVBaseUnknown* MakeSetDisplayListener() {
+  return new KRVDfuAnnotationSetDisplayPLMEventListener(nullptr);
 }
 
 KRVBaseUnknown* MakeCommentItem() {
@@ -421,6 +432,20 @@ const std::vector<ExtensionEntry> kExtensions = {
      ._Creator = "CreateTIEKRVIMBXServicesBKRVTPSServicesBBase",
      ._MakeInstance = &MakeServicesB,
      ._Probe = false},
+    {._Class = "KRVDfuAnnotationSetDisplayController",
+     ._Interface = "KRVI3DMAnnotSetDisplayCtrl",
+     ._ExtendedTypes = {"KRVDfuAnnotationSetDisplayController"},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateBOAKRVI3DMAnnotSetDisplayCtrlKRVDfuAnnotationSetDisplayController",
+     ._MakeInstance = &MakeSetDisplayController,
+     ._Probe = false},
+    {._Class = "KRVDfuAnnotationSetDisplayPLMEventListener",
+     ._Interface = "KRVIPLMModelerEventListener",
+     ._ExtendedTypes = {},
+     ._Kind = KRVClassKind::Ordinary,
+     ._Creator = "CreateBOAKRVIPLMModelerEventListenerKRVDfuAnnotationSetDisplayPLMEventListener",
+     ._MakeInstance = &MakeSetDisplayListener,
+     ._Probe = false},
     {._Class = "ProbeItemComment",
      ._Interface = "KRVIProbeItem",
      ._ExtendedTypes = {},
@@ -456,6 +481,11 @@ const std::vector<ComponentEntry> kComponents = {
      ._Interface = "KRVITPSCaptureServices",
      ._Class = "KRVTPSCaptureServicesBase",
      ._Probe = false},
+    {._Name = "KRVDfuAnnotSetDisplayCtrl",
+     ._Interface = "KRVI3DMAnnotSetDisplayCtrl",
+     ._Class = "KRVDfuAnnotationSetDisplayController",
+     ._Probe = false,
+     ._Remove = &KRVDfuAnnotationSetDisplayController::Remove},
     {._Name = "KRVTPSClippingPlaneServices",
      ._Interface = "KRVITPSClippingPlaneServices",
      ._Class = "KRVTPSClippingPlaneServices",
@@ -674,6 +704,7 @@ TEST_P(ComponentTableTest, InstantiatesByNameOnlyWithTheInterfacesItImplements) 
   void* none = &component;
   EXPECT_EQ(KRVInstantiateComponent(e._Name, kNotImplemented, &none), E_NOINTERFACE);
   EXPECT_EQ(none, nullptr);
+  if (e._Remove) e._Remove();
 }
 
 INSTANTIATE_TEST_SUITE_P(Library, ComponentTableTest, ::testing::ValuesIn(kComponents),

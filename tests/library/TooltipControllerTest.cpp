@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "KRV3DMTooltipItemComment.h"
 #include "KRV3DMTooltipProvider.h"
 #include "KRVApplication.h"
 #include "KRVCommandHeader.h"
+#include "KRVComponentRegistry.h"
+#include "KRVDfuAnnotationSetDisplayController.h"
 #include "KRVDfuTooltipController.h"
 #include "KRVDisplaySceneTest.h"
 #include "KRVFrmContext.h"
@@ -16,8 +19,9 @@
 #include "KRVIndicator.h"
 #include "KRVManipulator.h"
 #include "KRVPSO.h"
-#include "KRVSetDisplayCtrlRecorder.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInRoles.h"
+#include "KRVTooltipBoxes.h"
 #include "KRVVid3DManipulator.h"
 
 namespace {
@@ -25,13 +29,17 @@ namespace {
 using Strings = std::vector<std::string>;
 
 // A layout of two windows over "Viewer.1" and "Viewer.2", the first current, and a note
-// that is a tooltip item provider.
+// that is a tooltip item provider of one item, "Note.1". The tooltips go to the set display
+// controller, whose boxes show what was shown and hidden.
 class TooltipControllerTest : public KRVDisplaySceneTest {
  protected:
   void SetUp() override {
     KRVDisplaySceneTest::SetUp();
     Scene().AddProduct("", "Root");
-    Scene().AddObject("Root", "Note.1", "KRVTPSText", {"KRVI3DMTooltipItemProvider"});
+    Scene()
+        .AddObject("Root", "Note.1", "KRVTPSText", {"KRVI3DMTooltipItemProvider"})
+        ->Append(KRVStandInRole::TooltipItems,
+                 KRVBaseUnknown_var::Adopt(new KRV3DMTooltipItemComment("Note.1", "")));
     _pLayout = KRVVar<KRVFrmLayout>::Adopt(new KRVFrmLayout);
     for (const char* name : {"Viewer.1", "Viewer.2"}) {
       auto viz = KRVVizViewer_var::Adopt(new KRVVizViewer(name));
@@ -47,7 +55,7 @@ class TooltipControllerTest : public KRVDisplaySceneTest {
   void TearDown() override {
     _pController = nullptr;
     _pHeader = nullptr;
-    _Recorder._pShown = nullptr;
+    KRVDfuAnnotationSetDisplayController::Remove();
     _pManipulator = nullptr;
     KRVFrmLayout::SetCurrentLayout(nullptr);
     _Windows.clear();
@@ -58,10 +66,14 @@ class TooltipControllerTest : public KRVDisplaySceneTest {
   }
 
   KRVVizViewer* Viz(int window) const { return _Windows[window]->GetViewer(); }
-  // How many controllers watch the manipulator events and the destruction of a viewer.
+  // How many controllers watch the manipulator events and the destruction of a viewer (the
+  // tooltip boxes of the viewer watch its destruction too: not counted).
   int Watching(int window) const {
+    int boxes = 0;
+    for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes())
+      boxes += box->GetViewer() == Viz(window) ? 1 : 0;
     return Viz(window)->GetPublisher().CountOf(KRVVizViewer::VIEWER_UPDATE_MANIPULATOR) +
-           Viz(window)->GetPublisher().CountOf(KRVVizViewer::VIEWER_DESTROYED);
+           Viz(window)->GetPublisher().CountOf(KRVVizViewer::VIEWER_DESTROYED) - boxes;
   }
   // The cross-highlight header exists and the repository holds the workbench's switch.
   void CrossHighlight(std::optional<KRVSettingRepository::Value> value) {
@@ -86,13 +98,20 @@ class TooltipControllerTest : public KRVDisplaySceneTest {
   void Preselect(std::initializer_list<const char*> paths) {
     for (const char* path : paths) Scene().Editor()->GetPSO()->AddElement(Scene().MakePath(path));
   }
-  // The names of the item providers of the tooltip last shown.
-  Strings ShownProviders() const {
-    if (!_Recorder._pShown) return {};
-    return Names(_Recorder._pShown->GetTooltipProviders());
+  // A tooltip of the note shown in the first viewer, as if the pointer had rested on it.
+  void ShowNote() {
+    KRVI3DMAnnotSetDisplayCtrl_var controller;
+    KRVInstantiateComponent(KRVI3DMAnnotSetDisplayCtrl::ComponentName, controller.GetAddress());
+    KRVListValKRVBaseUnknown_var providers;
+    providers.Append(KRVBaseUnknown_var(Scene().Find("Root/Note.1")));
+    ASSERT_EQ(controller->ShowTooltip(
+                  _Windows[0]->GetFrameViewer(),
+                  KRVVar<KRV3DMTooltipProvider>::Adopt(new KRV3DMTooltipProvider(providers))),
+              S_OK);
   }
+  static constexpr const char* kShown = "Viewer.1 shown at 10,10: [Note.1]";
+  static constexpr const char* kHidden = "Viewer.1 hidden at 10,10: [Note.1]";
 
-  KRVSetDisplayCtrlRecorder _Recorder;
   KRVVar<KRVFrmLayout> _pLayout;
   std::vector<KRVFrmWindow_var> _Windows;
   KRVVar<KRVCommandHeader> _pHeader;
@@ -149,10 +168,10 @@ TEST_F(TooltipControllerTest, SwitchingOnHooksAndOffUnhooksWithOneSubscriptionEa
   // Each write notifies; the controller hooks once however often it is told.
   for (int i = 0; i < 3; ++i) Switch(1);
   EXPECT_EQ(Watching(0), 2);
-  EXPECT_TRUE(_Recorder._Calls.empty());
+  ShowNote();
   Switch(0);
   EXPECT_EQ(Watching(0), 0);
-  EXPECT_EQ(_Recorder._Calls, Strings{"HideTooltip Viewer.1"});
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kHidden});
   // Activating again starts afresh: still one settings subscription.
   _pController->Activate();
   _pController->Activate();
@@ -163,11 +182,12 @@ TEST_F(TooltipControllerTest, ASwitchChangeInAnotherWindowMovesTheHookThere) {
   CrossHighlight(1);
   _pController->Activate();
   ASSERT_EQ(Watching(0), 2);
+  ShowNote();
   _pLayout->SetCurrentWindow(_Windows[1].get());
   Switch(1);
   EXPECT_EQ(Watching(0), 0);
   EXPECT_EQ(Watching(1), 2);
-  EXPECT_EQ(_Recorder._Calls, Strings{"HideTooltip Viewer.1"});
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kHidden});
 }
 
 TEST_F(TooltipControllerTest, APointerAtRestShowsTheTooltipOfTheOnePreselectedObject) {
@@ -175,10 +195,9 @@ TEST_F(TooltipControllerTest, APointerAtRestShowsTheTooltipOfTheOnePreselectedOb
   Preselect({"Root/Note.1"});
   Event(KRVManipulatorStopped);
   KRVApplication::Advance(799);
-  EXPECT_TRUE(_Recorder._Calls.empty());
+  EXPECT_TRUE(KRVDescribeTooltipBoxes().empty());
   KRVApplication::Advance(1);
-  EXPECT_EQ(_Recorder._Calls, (Strings{"HideTooltip Viewer.1", "ShowTooltip Viewer.1"}));
-  EXPECT_EQ(ShownProviders(), Strings{"Note.1"});
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kShown});
 }
 
 // Each stop restarts the wait: one tooltip, 800 ms after the last stop.
@@ -189,10 +208,11 @@ TEST_F(TooltipControllerTest, ASecondStopRestartsTheDelay) {
   KRVApplication::Advance(500);
   Event(KRVManipulatorStopped);
   KRVApplication::Advance(799);
-  EXPECT_TRUE(_Recorder._Calls.empty());
+  EXPECT_TRUE(KRVDescribeTooltipBoxes().empty());
   EXPECT_EQ(KRVApplication::PendingTimeOuts(), 1);
   KRVApplication::Advance(1000);
-  EXPECT_EQ(_Recorder._Calls, (Strings{"HideTooltip Viewer.1", "ShowTooltip Viewer.1"}));
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kShown});
+  EXPECT_EQ(KRVJournal::Of("CreateDialog").size(), 1u);
 }
 
 struct EventCase {
@@ -216,7 +236,7 @@ TEST_P(TooltipControllerEventTest, PressesAndDragsBeforeTheDelayCancelTheTooltip
   KRVApplication::Advance(400);
   Event(c._Kind);
   KRVApplication::Advance(400);
-  EXPECT_EQ(ShownProviders(), c._Cancels ? Strings{} : Strings{"Note.1"});
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), c._Cancels ? Strings{} : Strings{kShown});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, TooltipControllerEventTest,
@@ -244,7 +264,7 @@ TEST_F(TooltipControllerTest, IndicatorsAndCommandManipulatorsAreIgnored) {
   Event(KRVManipulatorStopped);
   Event(KRVManipulatorPressed, indicator.get());
   KRVApplication::Advance(800);
-  EXPECT_EQ(ShownProviders(), Strings{"Note.1"});
+  EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kShown});
 
   size_t diagnostics = Diagnostics();
   Viz(0)->UpdateManipulator(nullptr, KRVManipulatorStopped);
@@ -259,36 +279,39 @@ TEST_F(TooltipControllerTest, OnlyOnePreselectedObjectWithProvidersShowsATooltip
   };
   _pController->Activate();
   for (const Case& c : {Case{{}}, Case{{"Root/Note.1", "Root/Plain.1"}}, Case{{"Root/Plain.1"}}}) {
+    ShowNote();
     Scene().Editor()->GetPSO()->Empty();
     for (const char* path : c._Preselected)
       Scene().Editor()->GetPSO()->AddElement(Scene().MakePath(path));
-    _Recorder._Calls.clear();
     Event(KRVManipulatorStopped);
     KRVApplication::Advance(800);
     // The tooltip shown before is hidden all the same.
-    EXPECT_EQ(_Recorder._Calls, Strings{"HideTooltip Viewer.1"}) << c._Preselected.size();
-    EXPECT_FALSE(_Recorder._pShown);
+    EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kHidden}) << c._Preselected.size();
   }
 }
 
 TEST_F(TooltipControllerTest, DestroyingTheViewerUnhooksAndStopsFollowingTheSwitch) {
   CrossHighlight(1);
   _pController->Activate();
+  ShowNote();
   Event(KRVManipulatorStopped);
   ASSERT_EQ(KRVApplication::PendingTimeOuts(), 1);
+  KRVJournal::Clear();
   _Windows[0]->GetFrameViewer()->Destroy();
   EXPECT_EQ(Watching(0), 0);
   EXPECT_EQ(SettingsSubscriptions(), 0);
   EXPECT_EQ(KRVApplication::PendingTimeOuts(), 0);
-  EXPECT_EQ(_Recorder._Calls, Strings{"HideTooltip Viewer.1"});
+  // Hidden, then destroyed with its viewer.
+  EXPECT_EQ(Journal({"SetVisibleFlag", "DestroyDialog"}),
+            (Strings{"SetVisibleFlag Tooltip false", "DestroyDialog Tooltip"}));
 }
 
 TEST_F(TooltipControllerTest, DeactivatingOrReleasingLeavesNothingBehind) {
   for (bool release : {false, true}) {
     CrossHighlight(1);
     _pController->Activate();
+    ShowNote();
     Event(KRVManipulatorStopped);
-    _Recorder._Calls.clear();
     if (release)
       _pController = nullptr;
     else
@@ -296,7 +319,8 @@ TEST_F(TooltipControllerTest, DeactivatingOrReleasingLeavesNothingBehind) {
     EXPECT_EQ(Watching(0), 0) << release;
     EXPECT_EQ(SettingsSubscriptions(), 0) << release;
     EXPECT_EQ(KRVApplication::PendingTimeOuts(), 0) << release;
-    EXPECT_EQ(_Recorder._Calls, Strings{"HideTooltip Viewer.1"}) << release;
+    EXPECT_EQ(KRVDescribeTooltipBoxes(), Strings{kHidden}) << release;
+    if (release) _pController = KRVVar<KRVDfuTooltipController>::Adopt(new KRVDfuTooltipController);
   }
 }
 
@@ -309,7 +333,8 @@ TEST_F(TooltipControllerTest, AViewerWithoutVisualizationIsNotKept) {
   _pController->Activate();
   EXPECT_EQ(Diagnostics(), diagnostics + 1);
   _pController->Deactivate();
-  EXPECT_TRUE(_Recorder._Calls.empty()) << "no tooltip hidden for a viewer never hooked";
+  EXPECT_TRUE(Journal({"SetVisibleFlag"}).empty()) << "no tooltip hidden for a viewer never hooked";
+  EXPECT_EQ(Diagnostics(), diagnostics + 1);
   _pLayout->SetCurrentWindow(_Windows[0].get());
   _pController->Activate();
   EXPECT_EQ(Watching(0), 2);

@@ -7,7 +7,9 @@
 #include "KRV3DMTooltipItemURL.h"
 #include "KRV3DMTooltipProvider.h"
 #include "KRVBaseUnknown_WR.h"
+#include "KRVComponentRegistry.h"
 #include "KRVContextualHelpHeader.h"
+#include "KRVDfuAnnotationSetDisplayController.h"
 #include "KRVDfuTooltip.h"
 #include "KRVDfuTooltipBlock.h"
 #include "KRVDfuTooltipItem.h"
@@ -15,9 +17,10 @@
 #include "KRVISYPCollection.h"
 #include "KRVSYPIntrospectable.h"
 #include "KRVSYPMetaClassRegistry.h"
-#include "KRVSetDisplayCtrlRecorder.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTooltipItem.h"
+#include "KRVVidFraDialogBox.h"
+#include "KRVViewer.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ class TooltipWidgetsTest : public KRVDisplaySceneTest {
   }
   void TearDown() override {
     _pHelp = nullptr;
-    _Recorder._pShown = nullptr;
+    KRVDfuAnnotationSetDisplayController::Remove();
     KRVDisplaySceneTest::TearDown();
   }
 
@@ -77,7 +80,6 @@ class TooltipWidgetsTest : public KRVDisplaySceneTest {
   }
 
   KRVVar<KRVContextualHelpHeader> _pHelp;
-  KRVSetDisplayCtrlRecorder _Recorder;
   int _Count = 0;
 };
 
@@ -244,9 +246,14 @@ TEST_F(TooltipWidgetsTest, TheStackTakesOnlyCollections) {
 TEST_F(TooltipWidgetsTest, LeavingTheTooltipHidesItUnlessThePointerIsStillOverIt) {
   auto viz = KRVVizViewer_var::Adopt(new KRVVizViewer("Viewer.1"));
   auto viewer = KRVViewer_var::Adopt(new KRVViewer(viz.get()));
-  auto tooltip = MakeWidget<KRVDfuTooltip>("KRVDfuTooltip");
-  tooltip->SetTooltipProvider(Provider({ItemProvider({Comment("A", "a")})}));
-  tooltip->SetVizViewer(viz.get());
+  // The tooltip of the viewer's box, as the set display controller opens it.
+  KRVI3DMAnnotSetDisplayCtrl_var controller;
+  KRVInstantiateComponent(KRVI3DMAnnotSetDisplayCtrl::ComponentName, controller.GetAddress());
+  ASSERT_EQ(controller->ShowTooltip(viewer.get(), Provider({ItemProvider({Comment("A", "a")})})),
+            S_OK);
+  KRVVidFraDialogBox_var box = KRVVidFraDialogBox::Boxes().at(0);
+  auto* tooltip = dynamic_cast<KRVDfuTooltip*>(box->GetApplicativeWidget());
+  ASSERT_TRUE(tooltip);
   tooltip->SetPosition({10, 20});
   KRVVidMatrix matrix;
   matrix._Tx = 100;
@@ -261,21 +268,21 @@ TEST_F(TooltipWidgetsTest, LeavingTheTooltipHidesItUnlessThePointerIsStillOverIt
   for (const Case& c :
        {Case{160, 250, false}, Case{110, 220, false}, Case{135, 235, false}, Case{161, 235, true},
         Case{109, 235, true}, Case{135, 251, true}, Case{135, 219, true}}) {
-    _Recorder._Calls.clear();
+    box->SetVisibleFlag(true);
     viz->SetMousePosition(c._X, c._Y);
     EXPECT_EQ(tooltip->RaiseTrigger("PointerLeave"), S_OK);
-    EXPECT_EQ(_Recorder._Calls, c._Hides ? Strings{"HideTooltip Viewer.1"} : Strings{})
-        << c._X << "," << c._Y;
+    EXPECT_EQ(box->IsVisible(), !c._Hides) << c._X << "," << c._Y;
   }
 
-  // Nothing to hide through: no viewer, or no display controller.
-  _Recorder._Calls.clear();
+  // Nothing to hide through: no viewer.
+  box->SetVisibleFlag(true);
   viz->SetMousePosition(0, 0);
   size_t diagnostics = Diagnostics();
   tooltip->SetVizViewer(nullptr);
   tooltip->OnTooltipLeave(nullptr);
   EXPECT_EQ(Diagnostics(), diagnostics + 1);
-  EXPECT_TRUE(_Recorder._Calls.empty());
+  EXPECT_TRUE(box->IsVisible());
+  box = nullptr;
   viewer->Destroy();
 }
 

@@ -1,0 +1,7 @@
+#include "KRVVidFraBoxProperties.h"
+
+const KRVMetaObject& KRVVidFraBoxProperties::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVVidFraBoxProperties", KRVBaseUnknown::MetaObject(), "KRVTooltips");
+  return meta;
+}

@@ -1,0 +1,7 @@
+#include "KRVVidFraLayoutData.h"
+
+const KRVMetaObject& KRVVidFraLayoutData::MetaObject() {
+  static const KRVMetaObject meta =
+      KRVMetaObject::Class("KRVVidFraLayoutData", KRVBaseUnknown::MetaObject(), "KRVTooltips");
+  return meta;
+}
