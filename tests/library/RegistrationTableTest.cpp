@@ -208,6 +208,11 @@ KRVBaseUnknown* MakeTooltipProvider() {
 // --- The tables
 
 const std::vector<CommandEntry> kCommands = {
+    {._Key = "KRVDfuDisplayTooltipCmd",
+     ._Base = "KRVStateCommand",
+     ._Command = true,
+     ._Create = true,
+     ._Probe = false},
     {._Key = "KRVDfuEnableDisableDisplayCmd",
      ._Base = "KRVStateCommand",
      ._Command = true,
