@@ -22,7 +22,8 @@ namespace {
 // The commands the library registers, in the order of its source files.
 // What the library enters into the command dictionary, in registration order: its commands,
 // and the builders of the introspection of its widgets.
-const std::vector<std::string> kLibraryCommands = {"KRVDfuEnableDisableDisplayCmd",
+const std::vector<std::string> kLibraryCommands = {"KRVDfuDisplayTooltipCmd",
+                                                   "KRVDfuEnableDisableDisplayCmd",
                                                    "KRVDfuHideShowAllAnnotationsCmd",
                                                    "KRVDfuShowGeomAttachCmd",
                                                    "KRVDfuShowRelatedAnnotationCmd",
@@ -139,7 +140,8 @@ TEST_F(LoadingTest, CommandRunFromAHeaderAndCancelledBeforeUnloadLeavesNoObject)
     EXPECT_TRUE(session.IsWaitingForPick());  // nothing selected
     KRVFrmEditor::SetCurrentEditor(nullptr);
   }
-  EXPECT_EQ(Journaled("CommandCancelled"), std::vector<std::string>{kLibraryCommands.front()});
+  EXPECT_EQ(Journaled("CommandCancelled"),
+            std::vector<std::string>{"KRVDfuEnableDisableDisplayCmd"});
   EXPECT_EQ(KRVLiveObjectCount(), _Baseline);
   EXPECT_EQ(loader.Close(), S_OK);
 }
