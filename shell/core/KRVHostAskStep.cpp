@@ -257,6 +257,13 @@ bool KRVHostCheckAsk(KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
   return true;
 }
 
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const Ask& ask) {
+  const KRVHostAskRow* row = session.FindAsk(ask._Of + "::" + ask._Operation);
+  if (!row) return E_NOTIMPL;
+  Call call(session, *row, ask);
+  return row->_Call(call);
+}
+
 bool KRVHostDoAsk(KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
   const KRVHostAskRow& row = *p.Session().FindAsk(s._Of + "::" + s._Operation);
   json answer;

@@ -22,6 +22,10 @@ bool KRVHostDoAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostAction
 // Plays a row that takes no argument, as a host module asks it on its own (the annotation
 // workbench when it starts); its status.
 HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostAskRow& row);
+// The same call made by the shell itself for the host (the host's workbenches registering their
+// names at start): the row of `ask` called with its arguments, answer dropped. E_NOTIMPL when
+// the session has no such row.
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostActions::Ask& ask);
 
 // "S_OK", "E_FAIL", ... or the status in hexadecimal.
 std::string KRVHostStatusName(HRESULT hr);

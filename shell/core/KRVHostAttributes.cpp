@@ -265,6 +265,21 @@ const std::vector<KRVHostAttribute> kAttributes = {
            if (object.HasFacet("KRVIMBXSetVisuForDisplay"))
              entry["displayEnabled"] = object.DisplayEnabled();
          }},
+    {._Key = "workbenchDisplay",
+     ._Kinds = {"set"},
+     ._Doc = "bool, default false: the set's workbench-display switch, which shows it only in the "
+             "workbenches that ask for it (in refinement mode, the registered annotation "
+             "workshops)",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& display) {
+       a._Object.SetValue("WorkbenchDisplay", display ? 1.0 : 0.0);
+       return true;
+     }),
+     ._Report =
+         [](const KRVStandInObject& object, json& entry) {
+           if (object.HasFacet("KRVIMBXSetVisuForDisplay"))
+             entry["workbenchDisplay"] = object.Value("WorkbenchDisplay").value_or(0.0) != 0.0;
+         }},
     {._Key = "light",
      ._Kinds = {"set"},
      ._Doc = "bool: a light set (late type \"KRVTPSLightSet\" and the light facets)",

@@ -18,10 +18,15 @@
 #include "KRVHostJson.h"
 #include "KRVHostReviewDescription.h"
 #include "KRVHostSession.h"
+#include "KRVISYPCollection.h"
+#include "KRVISYPIntrospectable.h"
 #include "KRVJournal.h"
+#include "KRVPLMModelerEventFilter.h"
+#include "KRVPLMModelerEventProvider.h"
 #include "KRVStandInHuxTooltipDisplay.h"
 #include "KRVStateCommand.h"
 #include "KRVSysLog.h"
+#include "KRVVidFraDialogBox.h"
 
 namespace {
 
@@ -74,6 +79,8 @@ const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
       {"immersiveTooltip", &KRVHostReporter::ImmersiveTooltip},
       {"viewerHooks", &KRVHostReporter::ViewerHooks},
       {"checkHeaders", &KRVHostReporter::CheckHeaders},
+      {"tooltips", &KRVHostReporter::Tooltips},
+      {"plmListener", &KRVHostReporter::PLMListener},
   };
   return parts;
 }
@@ -292,6 +299,66 @@ json KRVHostReporter::Undo() const {
   return KRVFrmUndoStack::Titles();
 }
 
+namespace {
+// The styled widgets a widget stacks ("StackItems"), in order.
+std::vector<KRVBaseUnknown*> StackOf(KRVBaseUnknown* widget) {
+  std::vector<KRVBaseUnknown*> items;
+  KRVISYPIntrospectable_var introspectable(widget);
+  KRVSYPValue stack;
+  if (!introspectable || FAILED(introspectable->GetProperty("StackItems", stack))) return items;
+  KRVISYPCollection_var collection(stack.Object());
+  for (int position = 1; collection && position <= collection->GetCount(); ++position)
+    items.push_back(collection->GetItem(position));
+  return items;
+}
+}  // namespace
+
+json KRVHostReporter::Tooltips() const {
+  // Each tooltip box the host keeps, in creation order: its viewer, whether it is visible, where
+  // it floats, and what each item of each block of its tooltip shows, read as the style sheet
+  // reads it.
+  static const char* const kItemProperties[] = {"IsTitleHyperlink",  "TitleVisibility",
+                                                "CommentVisibility", "Title",
+                                                "LinkTooltip",       "Comment"};
+  json boxes = json::array();
+  for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes()) {
+    json blocks = json::array();
+    for (KRVBaseUnknown* block : StackOf(box->GetApplicativeWidget())) {
+      json items = json::array();
+      for (KRVBaseUnknown* item : StackOf(block)) {
+        json properties = json::object();
+        KRVISYPIntrospectable_var introspectable(item);
+        for (const char* name : kItemProperties) {
+          KRVSYPValue value;
+          if (introspectable && SUCCEEDED(introspectable->GetProperty(name, value)))
+            properties[name] = value.Int() ? json(*value.Int()) : json(value.ToText());
+        }
+        items.push_back(std::move(properties));
+      }
+      blocks.push_back(std::move(items));
+    }
+    const KRVVidPoint position = box->GetPosition();
+    boxes.push_back({{"viewer", box->GetViewer() ? box->GetViewer()->GetName() : ""},
+                     {"title", box->GetProperties().GetTitle()},
+                     {"visible", box->IsVisible()},
+                     {"position", {position._X, position._Y}},
+                     {"blocks", std::move(blocks)}});
+  }
+  return boxes;
+}
+
+json KRVHostReporter::PLMListener() const {
+  // The listeners registered with the modeler event register, with the events they want.
+  json listeners = json::array();
+  if (KRVPLMModelerEventRegister* eventRegister = KRVPLMModelerEventProvider::GetEventRegister())
+    for (const KRVIPLMModelerEventListener_var& listener : eventRegister->GetListeners()) {
+      KRVPLMModelerEventFilter* filter = listener->GetEventFilter();
+      listeners.push_back({{"listener", listener->IsA()},
+                           {"filter", filter ? json(filter->Describe()) : json(nullptr)}});
+    }
+  return listeners;
+}
+
 json KRVHostReporter::OpenedLinks() const {
   // What the contextual help opened since the session began, in order.
   return KRVContextualHelpHeader::Opened();
@@ -359,6 +426,7 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
     std::string state;
     if (o.contains("displayEnabled"))
       state += o["displayEnabled"].get<bool>() ? "display enabled" : "display disabled";
+    if (o.value("workbenchDisplay", false)) state += ", shown in the workbench";
     if (o.contains("shown")) {
       if (!state.empty()) state += ", ";
       state += o["shown"].get<bool>() ? "shown" : "hidden";
@@ -429,6 +497,28 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
     out << "; clipping " << named(w["clipping"]);
     out << "; filter " << named(w["filter"]);
     out << "; pointer (" << w["pointer"][0].dump() << ", " << w["pointer"][1].dump() << ")\n";
+  }
+
+  if (r.contains("tooltips") && !r["tooltips"].empty()) {
+    out << "Tooltips:\n";
+    for (const json& box : r["tooltips"]) {
+      out << "  " << Str(box["viewer"]) << ": " << (box["visible"].get<bool>() ? "shown" : "hidden")
+          << " at (" << box["position"][0].dump() << ", " << box["position"][1].dump() << ")\n";
+      for (const json& block : box["blocks"]) {
+        std::string items;
+        for (const json& item : block)
+          items += (items.empty() ? "" : " | ") +
+                   OneLine(Str(item["Title"]) +
+                           (Str(item["Comment"]).empty() ? "" : " " + Str(item["Comment"])));
+        out << "    [" << items << "]\n";
+      }
+    }
+  }
+  if (r.contains("plmListener") && !r["plmListener"].empty()) {
+    out << "PLM listeners:\n";
+    for (const json& listener : r["plmListener"])
+      out << "  " << Str(listener["listener"]) << " ("
+          << (listener["filter"].is_null() ? "no filter" : Str(listener["filter"])) << ")\n";
   }
 
   if (r.contains("openedLinks") && !r["openedLinks"].empty()) {

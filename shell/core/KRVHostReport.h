@@ -86,6 +86,8 @@ class KRVHostReporter {
   nlohmann::json ViewerHooks() const;
   // The check headers of the scene and their state in the current workbench.
   nlohmann::json CheckHeaders() const;
+  nlohmann::json Tooltips() const;
+  nlohmann::json PLMListener() const;
 };
 
 // One difference between an expected and an actual part of a report.

@@ -100,6 +100,10 @@ struct KRVHostScene {
   bool _LightMode = false, _Balloons = false, _LightFullHighlight = false;
   // Frame.
   std::string _Workbench, _Workshop;
+  // The workshops and workbenches the host's workbenches register with the annotation set
+  // display controller when the session starts, in order.
+  std::vector<std::string> _AnnotationWorkshops;
+  const nlohmann::json* _pAnnotationWorkshops = nullptr;
   std::vector<KRVHostEditor> _Editors;
   // Configuration.
   std::map<std::string, std::string> _Environment;

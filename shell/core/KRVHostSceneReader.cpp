@@ -202,6 +202,10 @@ class SceneReader {
           !f.Get("workshop", scene._Workshop) || !f.Finish())
         return false;
     }
+    if (const json* workshops = o.Take("annotationWorkshops")) {
+      scene._pAnnotationWorkshops = workshops;
+      if (!_R.Read(*workshops, scene._AnnotationWorkshops)) return false;
+    }
     if (const json* editors = o.Take("editors")) {
       if (!Named(*editors, scene._Editors, "editor", &SceneReader::Editor)) return false;
       if (editors->empty()) return _R.Fail(*editors, "expected at least one editor");

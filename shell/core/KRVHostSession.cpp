@@ -148,6 +148,26 @@ bool KRVHostSession::StartAnnotationWorkbench(KRVHostError& error) {
   return true;
 }
 
+bool KRVHostSession::RegisterAnnotationWorkshops(const KRVHostScene& scene, KRVHostError& error) {
+  if (scene._AnnotationWorkshops.empty()) return true;
+  // The host's workbenches reach the annotation set display controller by its component name;
+  // outside refinement mode there is none (E_NOINTERFACE) and the names go nowhere.
+  for (size_t i = 0; i < scene._AnnotationWorkshops.size(); ++i) {
+    const nlohmann::json arguments = {{"name", scene._AnnotationWorkshops[i]}};
+    KRVHostActions::Ask ask{"AddWorkshop", "KRVI3DMAnnotSetDisplayCtrl", std::nullopt, &arguments};
+    const HRESULT hr = KRVHostCallAsk(*this, ask);
+    if (hr == E_NOINTERFACE) return true;
+    if (hr == E_NOTIMPL)
+      return Fail(error, *scene._pAnnotationWorkshops,
+                  "no host module registers annotation workshops");
+    if (FAILED(hr))
+      return Fail(error, (*scene._pAnnotationWorkshops)[i],
+                  "the annotation set display controller refused the workshop (" +
+                      KRVHostStatusName(hr) + ")");
+  }
+  return true;
+}
+
 bool KRVHostSession::Fail(KRVHostError& error, const nlohmann::json& at,
                           const std::string& message) const {
   error = ErrorAt(at, message);
@@ -266,6 +286,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   if (scene._SelectionCheck && !libraryPath.empty() && !CheckSelections(error)) return false;
   if (scene._AnnotationWorkbench && !libraryPath.empty() && !StartAnnotationWorkbench(error))
     return false;
+  if (!libraryPath.empty() && !RegisterAnnotationWorkshops(scene, error)) return false;
 
   // What building journaled and logged is not what the script does.
   KRVJournal::Clear();

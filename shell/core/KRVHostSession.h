@@ -90,6 +90,8 @@ class KRVHostSession {
   };
 
   bool BuildNode(const KRVHostNode& node, const std::string& parent, KRVHostError& error);
+  // The scene's annotation workshops, registered with the set display controller in order.
+  bool RegisterAnnotationWorkshops(const KRVHostScene& scene, KRVHostError& error);
   bool LinkNode(const KRVHostNode& node, const std::string& path, KRVHostError& error);
   bool Apply(const KRVHostNode& node, const std::string& path, KRVHostAttribute::Phase phase,
              KRVHostError& error);

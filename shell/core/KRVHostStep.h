@@ -85,6 +85,25 @@ struct Environment {  // set variables; no value unsets
 struct Context {  // switch the frame's workbench or workshop
   bool _Workshop = false;
   std::string _Name;
+  bool _NoWorkbench = false;  // an access change that names no workbench
+};
+struct UIActive {  // make a path the UI-active object of the current editor ("" for none)
+  std::string _Path;
+};
+struct PLMCommit {  // commit PLM events on objects
+  std::vector<std::string> _Paths;
+  int _Entity = 4, _Action = 1;
+};
+struct Manipulator {  // an event of a manipulator in the current viewer
+  int _Kind = 0;
+  std::string _Source;
+};
+struct TooltipBox {  // leave the current viewer's tooltip, or click the link of one of its items
+  bool _Leave = false;
+  int _X = 0, _Y = 0;  // where the pointer goes when it leaves
+  int _Item = 0;       // 1-based over the items of all its blocks
+};
+struct CloseWindow {  // close the current window: its viewer is destroyed
 };
 struct Editor {  // make another editor current
   std::string _Name;
@@ -111,7 +130,9 @@ using KRVHostAction =
                  KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
                  KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
                  KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
-                 KRVHostActions::ShortHelp, KRVHostActions::Toggle>;
+                 KRVHostActions::ShortHelp, KRVHostActions::Toggle,
+                 KRVHostActions::UIActive, KRVHostActions::PLMCommit, KRVHostActions::Manipulator,
+                 KRVHostActions::TooltipBox, KRVHostActions::CloseWindow>;
 
 struct KRVHostStepRow;
 

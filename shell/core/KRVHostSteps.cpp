@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "KRVApplication.h"
+#include "KRVApplicationFrame.h"
 #include "KRVCommandDictionary.h"
 #include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
@@ -19,11 +20,18 @@
 #include "KRVHostStepRow.h"
 #include "KRVHostValues.h"
 #include "KRVIModelEvents.h"
+#include "KRVISYPCollection.h"
+#include "KRVISYPIntrospectable.h"
+#include "KRVIndicator.h"
+#include "KRVManipulator.h"
 #include "KRVModify.h"
 #include "KRVNotificationDispatcher.h"
 #include "KRVNotificationPublisher.h"
+#include "KRVPLMModelerEventProvider.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInScene.h"
+#include "KRVVid3DManipulator.h"
+#include "KRVVidFraDialogBox.h"
 
 namespace {
 
@@ -182,14 +190,126 @@ bool DoSetting(KRVHostPlayer&, const KRVHostStep&, const Setting& s) {
 }
 
 bool ReadContext(KRVHostReader& r, Object&, const json& v, Context& s) {
+  if (v.is_null() && !s._Workshop) return s._NoWorkbench = true;
   return r.Read(v, s._Name);
 }
 
+// The frame tells its subscribers of the access change after the context changed.
 bool DoContext(KRVHostPlayer&, const KRVHostStep&, const Context& s) {
-  if (s._Workshop)
-    KRVFrmContext::SetWorkshop(s._Name);
+  if (s._NoWorkbench)
+    KRVApplicationFrame::SendAccessChangedWithoutWorkbench();
+  else if (s._Workshop)
+    KRVApplicationFrame::SwitchWorkshop(s._Name);
   else
-    KRVFrmContext::SetWorkbench(s._Name);
+    KRVApplicationFrame::SwitchWorkbench(s._Name);
+  return true;
+}
+
+KRVFrmWindow* CurrentWindow() {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  return layout ? layout->GetCurrentWindow() : nullptr;
+}
+
+// The manipulator event kinds by name, in the host's order.
+const std::vector<std::string>& ManipulatorKinds() {
+  static const std::vector<std::string> kinds = {"stopped", "moved",     "entered",
+                                                 "pressed", "released",  "dragStarted",
+                                                 "dragged", "dragEnded", "left"};
+  return kinds;
+}
+const std::vector<std::string>& ManipulatorSources() {
+  static const std::vector<std::string> sources = {"navigation", "indicator", "handle"};
+  return sources;
+}
+
+bool ReadManipulator(KRVHostReader& r, Object& o, const json& v, Manipulator& s) {
+  std::string kind;
+  if (!r.Read(v, kind)) return false;
+  const auto& kinds = ManipulatorKinds();
+  auto it = std::find(kinds.begin(), kinds.end(), kind);
+  if (it == kinds.end())
+    return r.Fail(v, "unknown manipulator event " + KRVHostQuote(kind) +
+                         " (expected one of: " + KRVHostJoin(kinds) + ")");
+  s._Kind = static_cast<int>(it - kinds.begin());
+  s._Source = "navigation";
+  if (!o.Get("source", s._Source)) return false;
+  const auto& sources = ManipulatorSources();
+  if (std::find(sources.begin(), sources.end(), s._Source) == sources.end())
+    return r.Fail(*o.Take("source"), "unknown manipulator " + KRVHostQuote(s._Source) +
+                                         " (expected one of: " + KRVHostJoin(sources) + ")");
+  return true;
+}
+
+bool DoManipulator(KRVHostPlayer& p, const KRVHostStep& step, const Manipulator& s) {
+  KRVFrmWindow* window = CurrentWindow();
+  if (!window || !window->GetViewer())
+    return p.Fail(step.Value(), "no current window has a viewer");
+  KRVBaseUnknown_var manipulator;
+  if (s._Source == "indicator")
+    manipulator = KRVBaseUnknown_var::Adopt(new KRVIndicator);
+  else if (s._Source == "handle")
+    manipulator = KRVBaseUnknown_var::Adopt(new KRVVid3DManipulator);
+  else
+    manipulator = KRVBaseUnknown_var::Adopt(new KRVManipulator);
+  window->GetViewer()->UpdateManipulator(manipulator.get(), s._Kind);
+  return true;
+}
+
+bool ReadPLMCommit(KRVHostReader& r, Object& o, const json& v, PLMCommit& s) {
+  return KRVHostReadPaths(r, v, s._Paths) && o.Get("entity", s._Entity, 0, kIntMax) &&
+         o.Get("action", s._Action, 0, kIntMax);
+}
+
+bool DoPLMCommit(KRVHostPlayer& p, const KRVHostStep& step, const PLMCommit& s) {
+  KRVPLMModelerEventRegister* eventRegister = KRVPLMModelerEventProvider::GetEventRegister();
+  if (!eventRegister) return p.Fail(step.Value(), "the host has no modeler event register");
+  KRVListValKRVBaseUnknown_var objects;
+  for (const std::string& path : s._Paths)
+    objects.Append(KRVBaseUnknown_var(p.Session().MakePath(path)->GetLeaf()));
+  eventRegister->Commit(
+      {KRVPLMModelerEvent_var::Adopt(new KRVPLMModelerEvent(s._Entity, s._Action, objects))});
+  return true;
+}
+
+// The tooltip box shown in the current viewer, or null after failing the step.
+KRVVidFraDialogBox* ShownTooltipBox(KRVHostPlayer& p, const KRVHostStep& step) {
+  KRVFrmWindow* window = CurrentWindow();
+  for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes())
+    if (window && box->GetViewer() == window->GetViewer() && box->IsVisible()) return box.get();
+  p.Fail(step.Value(), "no tooltip is shown in the current viewer");
+  return nullptr;
+}
+
+// The styled widgets a widget stacks ("StackItems"), in order.
+std::vector<KRVBaseUnknown*> Stacked(KRVBaseUnknown* widget) {
+  std::vector<KRVBaseUnknown*> items;
+  KRVISYPIntrospectable_var introspectable(widget);
+  KRVSYPValue stack;
+  if (!introspectable || FAILED(introspectable->GetProperty("StackItems", stack))) return items;
+  KRVISYPCollection_var collection(stack.Object());
+  for (int position = 1; collection && position <= collection->GetCount(); ++position)
+    items.push_back(collection->GetItem(position));
+  return items;
+}
+
+bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s) {
+  KRVVidFraDialogBox* box = ShownTooltipBox(p, step);
+  if (!box) return false;
+  KRVVidCtl* tooltip = box->GetApplicativeWidget();
+  if (s._Leave) {
+    box->GetViewer()->SetMousePosition(s._X, s._Y);
+    if (tooltip->RaiseTrigger("PointerLeave") != S_OK)
+      return p.Fail(step.Value(), "the tooltip does not react to the pointer leaving it");
+    return true;
+  }
+  std::vector<KRVBaseUnknown*> items;
+  for (KRVBaseUnknown* block : Stacked(tooltip))
+    for (KRVBaseUnknown* item : Stacked(block)) items.push_back(item);
+  if (s._Item > static_cast<int>(items.size()))
+    return p.Fail(step.Value(), "the tooltip shows " + std::to_string(items.size()) + " items");
+  KRVVar<KRVVidCtl> item(items[static_cast<size_t>(s._Item - 1)]);
+  if (!item || item->RaiseTrigger("TitleLabel.Click") != S_OK)
+    return p.Fail(step.Value(), "the item has no link to click");
   return true;
 }
 
@@ -556,6 +676,56 @@ const std::vector<KRVHostStepRow> kSteps = {
           return o.Need("kind", s._Kind);
         },
         nullptr, DoModify),
+    Row::Row<UIActive>(
+        "uiActive",
+        [](KRVHostReader& r, Object&, const json& v, UIActive& s) { return r.Read(v, s._Path); },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const UIActive& s) {
+          return s._Path.empty() || PathsExist(p, step, {s._Path});
+        },
+        [](KRVHostPlayer& p, const KRVHostStep& step, const UIActive& s) {
+          KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
+          if (!editor) return p.Fail(step.Value(), "no editor is current");
+          KRVPathElement_var path =
+              s._Path.empty() ? KRVPathElement_var::Adopt(new KRVPathElement)
+                              : p.Session().MakePath(s._Path);
+          editor->ChangeUIActiveObject(path.get());
+          return true;
+        }),
+    Row::Row<PLMCommit>(
+        "plmCommit", ReadPLMCommit,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const PLMCommit& s) {
+          return PathsExist(p, step, s._Paths);
+        },
+        DoPLMCommit),
+    Row::Row<Manipulator>("manipulator", ReadManipulator, nullptr, DoManipulator),
+    Row::Row<TooltipBox>(
+        "leaveTooltip",
+        [](KRVHostReader& r, Object&, const json& v, TooltipBox& s) {
+          s._Leave = true;
+          return KRVHostReadPoint(r, v, s._X, s._Y);
+        },
+        nullptr, DoTooltipBox),
+    Row::Row<TooltipBox>(
+        "clickLink",
+        [](KRVHostReader& r, Object&, const json& v, TooltipBox& s) {
+          return r.Read(v, s._Item, 1, kIntMax);
+        },
+        nullptr, DoTooltipBox),
+    Row::Row<CloseWindow>(
+        "closeWindow",
+        [](KRVHostReader& r, Object&, const json& v, CloseWindow&) {
+          bool close = false;
+          if (!r.Read(v, close)) return false;
+          return close || r.Fail(v, "expected true");
+        },
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const CloseWindow&) {
+          KRVFrmWindow* window = CurrentWindow();
+          if (!window || window->GetFrameViewer()->IsDestroyed())
+            return p.Fail(step.Value(), "no current window is open");
+          window->GetFrameViewer()->Destroy();
+          return true;
+        }),
     Row::Row<Report>(
         "report",
         [](KRVHostReader& r, Object&, const json& v, Report& s) { return r.Read(v, s._Label); },
