@@ -122,17 +122,15 @@ struct Ask {  // a call of the host's other modules: a class's operation, or an 
 };
 }  // namespace KRVHostActions
 
-using KRVHostAction =
-    std::variant<KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start,
-                 KRVHostActions::Click, KRVHostActions::Pick, KRVHostActions::Press,
-                 KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
-                 KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
-                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
-                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
-                 KRVHostActions::ShortHelp, KRVHostActions::Toggle,
-                 KRVHostActions::UIActive, KRVHostActions::PLMCommit, KRVHostActions::Manipulator,
-                 KRVHostActions::TooltipBox, KRVHostActions::CloseWindow>;
+using KRVHostAction = std::variant<
+    KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start, KRVHostActions::Click,
+    KRVHostActions::Pick, KRVHostActions::Press, KRVHostActions::Choose, KRVHostActions::Advance,
+    KRVHostActions::Pointer, KRVHostActions::Setting, KRVHostActions::Environment,
+    KRVHostActions::Context, KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
+    KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo, KRVHostActions::Type,
+    KRVHostActions::CloseEditor, KRVHostActions::Modify, KRVHostActions::ShortHelp,
+    KRVHostActions::Toggle, KRVHostActions::UIActive, KRVHostActions::PLMCommit,
+    KRVHostActions::Manipulator, KRVHostActions::TooltipBox, KRVHostActions::CloseWindow>;
 
 struct KRVHostStepRow;
 

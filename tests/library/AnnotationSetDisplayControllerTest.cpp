@@ -423,8 +423,9 @@ TEST_F(SetDisplayControllerTest, DestructionLeavesNothingBehindAndMakesNoNewCont
   EXPECT_EQ(AccessSubscriptions(), 0);
   EXPECT_FALSE(Listening());
   EXPECT_FALSE(TooltipsHooked());
-  // The controller, its tooltip controller, its listener and the listener's filter are gone.
-  EXPECT_EQ(KRVLiveObjectCount(), withController - 4);
+  // The controller, its tooltip controller, its editor subscriber, its listener and the
+  // listener's filter are gone.
+  EXPECT_EQ(KRVLiveObjectCount(), withController - 5);
   KRVJournal::Clear();
   KRVApplicationFrame::SwitchWorkbench("Wb0");
   EXPECT_TRUE(Journal({"SetWorkbenchDisplay"}).empty());
