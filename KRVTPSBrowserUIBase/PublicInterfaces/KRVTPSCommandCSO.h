@@ -5,6 +5,7 @@
 #include "KRVRawColl.h"
 #include "KRVTPSBrowserUIBase.h"
 #include "KRVVar.h"
+#include "KRVWeakVar.h"
 
 class KRV3DBagRep;
 class KRV3DViewpoint;
@@ -13,10 +14,15 @@ class KRVCommandHeader;
 class KRVDialog;
 class KRVHSO;
 class KRVIHuxTooltipDisplay;
+class KRVFrmWindow;
+class KRVIMBXGeometry;
 class KRVIMBXLinkedLightServices;
 class KRVIMBXMCXProxy;
+class KRVISpecObject;
 class KRVITPS;
+class KRVITPSLightVIDAvailability;
 class KRVITPSList;
+class KRVITPSSubNode;
 class KRVITPSUIServices;
 class KRVITTRS;
 class KRVITTRSServices;
@@ -98,8 +104,32 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   HRESULT CheckSubNode(KRVBaseUnknown* obj, KRVPathElement* path);
   HRESULT CheckLinkedLight(KRVBaseUnknown* obj, KRVPathElement* path);
   HRESULT CheckLinkedLight(KRVRawCollPV& paths, double limit, unsigned char& exceeded);
+  HRESULT CheckGeometry(KRVBaseUnknown* obj, KRVPathElement* path);
+
+  // --- Geometry, sub-node and light-annotation highlight
+  HRESULT CasCG(KRVIMBXGeometry* geometry, KRVPathElement* path, KRVHSO* hso);
+  HRESULT CasThread(KRVIMBXGeometry* geometry, KRVPathElement* path, KRVHSO* hso,
+                    KRVBaseUnknown* obj);
+  HRESULT CasSubNode(KRVITPSSubNode* node, KRVPathElement* path, KRVHSO* hso);
   HRESULT CasGeometrie(KRVBaseUnknown* obj, KRVPathElement* path, KRVHSO* hso);
+  HRESULT GetCGFeatFromGeom(KRVPathElement* path, KRVIMBXGeometry** geometry);
+  HRESULT ImportIsSelected(KRVBaseUnknown* obj, KRVVar<KRVISpecObject> import,
+                           unsigned char* selected);
+  HRESULT CasLightTPSSelection(KRVITPSLightVIDAvailability* availability);
+  HRESULT CasLightTPSSelectionBubbleCreation(KRVITPSLightVIDAvailability* availability,
+                                             KRVPathElement& path);
+  // A view or a capture selected alone in light mode: rewrites `ioPath` as the object's own
+  // path below the representation instance of its set and the instance's parents.
+  HRESULT FixLightPath(KRVPathElement* ioPath);
+
+  // --- View activation and sectioning
   HRESULT InternalViewActivated(KRVCSO* cso);
+  HRESULT GetAssociatedViewPath(KRVPathElement* path, KRVPathElement** viewPath);
+  HRESULT ApplyCuttingPlane(KRVPathElement* path, KRVFrmWindow* window);
+  HRESULT RemoveCuttingPlane(KRVFrmWindow* window);
+  HRESULT AddRepViewAxis(KRVPathElement* path);
+  HRESULT RemoveRepViewAxis();
+  HRESULT AddRepToCurrentViewer(KRV3DBagRep* rep);
   HRESULT RemoveRepFromCurrentViewer(KRV3DBagRep*& rep);
   // The hooked viewer is destroyed: the hook moves to the new current viewer.
   void UpdateViewerCB(const char* event, void* publisher, KRVNotification* notification,
@@ -173,6 +203,9 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   KRVVizViewer* _pViewer;
   int _iViewerDestroyedCB;
   KRV3DBagRep* _pRepViewAxis;
+  // The viewer the view axis was added to: the axis is taken out of that one, whichever
+  // viewer is current when it goes.
+  KRVWeakVar<KRVVizViewer> _axisViewer;
   bool _useLightPath;
   KRVDialog* _pLimitDlg;
   KRVBaseUnknown* _pContext;

@@ -318,6 +318,14 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
     flag = Context()._ExternalLinks;
     return S_OK;
   }
+  HRESULT HasAssociatedView(bool& associated) override {
+    if (Fails("HasAssociatedView")) return E_FAIL;
+    associated = Owner().First(KRVStandInRole::AssociatedView) != nullptr;
+    return S_OK;
+  }
+  HRESULT GetAssociatedView(KRVBaseUnknown** view) override {
+    return OneOf(Owner(), "GetAssociatedView", KRVStandInRole::AssociatedView, view);
+  }
 
  private:
   const KRVStandInProductContext& Context() const {

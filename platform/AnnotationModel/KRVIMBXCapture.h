@@ -37,6 +37,10 @@ class KRVIMBXCapture : public KRVInterface<KRVIMBXCapture> {
   virtual HRESULT GetRepresentationContextFlag(bool& flag) = 0;
   virtual HRESULT HasFavoriteContext(bool& favorite) = 0;
   virtual HRESULT GetExternalLinksFlag(bool& flag) = 0;
+  // Whether it has an associated view (the view it was captured from, apart from its active
+  // view), and that view (S_FALSE and null when none).
+  virtual HRESULT HasAssociatedView(bool& associated) = 0;
+  virtual HRESULT GetAssociatedView(KRVBaseUnknown** view) = 0;
 };
 
 using KRVIMBXCapture_var = KRVVar<KRVIMBXCapture>;

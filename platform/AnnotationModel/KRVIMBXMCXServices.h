@@ -9,6 +9,9 @@ class KRVIMBXMCXServices : public KRVInterface<KRVIMBXMCXServices> {
   static constexpr KRVInterfaceId Iid() { return {"KRVIMBXMCXServices"}; }
   // The proxy object that stands for a geometry in the assembly; S_FALSE and null when none.
   virtual HRESULT GetProxy(KRVBaseUnknown* geometry, KRVBaseUnknown** proxy) = 0;
+  // Whether the selected object is selected within an import of the assembly.
+  virtual HRESULT IsImportSelected(KRVBaseUnknown* selected, KRVBaseUnknown* import,
+                                   bool& isSelected) = 0;
 };
 
 using KRVIMBXMCXServices_var = KRVVar<KRVIMBXMCXServices>;

@@ -31,6 +31,12 @@ class Light final : public KRVStandInFacetOf<KRVITPSLight> {
     if (!related.front()) return S_OK;
     return KRVQuery(related.front().get(), container);
   }
+  // The value "BubbleWanted" (1 unless set).
+  HRESULT IsBubbleWanted(bool& wanted) override {
+    if (Fails("IsBubbleWanted")) return E_FAIL;
+    wanted = Owner().Value("BubbleWanted").value_or(1.0) != 0.0;
+    return S_OK;
+  }
 };
 
 // Each removal journals its order and the object ("ResultRemove", container, "13 Light.1") and

@@ -12,11 +12,11 @@ const KRVMetaObject& KRVStandInCrossHighlight::MetaObject() {
 }
 
 KRVBaseUnknown* KRVStandInCrossHighlight::CreateAnnotationManager() {
-  return new KRVStandInCrossHighlight(AnnotationManagerName);
+  return (new KRVStandInCrossHighlight(AnnotationManagerName))->Primary();
 }
 
 KRVBaseUnknown* KRVStandInCrossHighlight::CreateBiDiManager() {
-  return new KRVStandInCrossHighlight(BiDiManagerName);
+  return (new KRVStandInCrossHighlight(BiDiManagerName))->Primary();
 }
 
 HRESULT KRVStandInCrossHighlight::GetObjectsToHighlight(KRVPathElement* selected, KRVPathElement*,
@@ -31,5 +31,24 @@ HRESULT KRVStandInCrossHighlight::GetObjectsToHighlight(KRVPathElement* selected
     else
       objects.Append(entry);
   }
+  return S_OK;
+}
+
+HRESULT KRVStandInCrossHighlight::GetAssociatedObjects(KRVPathElement* path, KRVSO** objects) {
+  if (!objects) return E_INVALIDARG;
+  *objects = nullptr;
+  KRVStandInObject* leaf = path ? KRVStandInObject::From(path->GetLeaf()) : nullptr;
+  KRVJournal::Record("GetAssociatedObjects", _Name, KRVStandInAnswers::NameOf(leaf));
+  if (!path) return E_INVALIDARG;
+  if (leaf && leaf->Fails("GetAssociatedObjects")) return E_FAIL;
+  auto* set = new KRVSO;
+  if (leaf)
+    for (const KRVBaseUnknown_var& entry : leaf->Related(KRVStandInRole::Associations)) {
+      if (KRVStandInObject* object = KRVStandInObject::From(entry.get()))
+        set->AddElement(KRVPathElement_var::Adopt(KRVStandInPaths::FromRoot(*object)).get());
+      else
+        set->AddElement(entry.get());
+    }
+  *objects = set;
   return S_OK;
 }

@@ -31,6 +31,21 @@ HRESULT KRVStandInMCXServices::GetProxy(KRVBaseUnknown* geometry, KRVBaseUnknown
   return KRVStandInAnswers::OneOf(*model, "GetProxy", KRVStandInRole::Proxy, proxy);
 }
 
+HRESULT KRVStandInMCXServices::IsImportSelected(KRVBaseUnknown* selected, KRVBaseUnknown* import,
+                                                bool& isSelected) {
+  isSelected = false;
+  const KRVStandInObject* model = KRVStandInObject::From(selected);
+  if (!model || !import) return E_INVALIDARG;
+  if (model->Fails("IsImportSelected")) return E_FAIL;
+  KRVBaseUnknown* wanted = import->GetImpl();
+  for (const KRVBaseUnknown_var& held : model->Related(KRVStandInRole::Imports))
+    if (held && held->GetImpl() == wanted) isSelected = true;
+  KRVJournal::Record(
+      "IsImportSelected", "MCXServices",
+      model->Name() + "," + KRVStandInAnswers::NameOf(import) + "," + (isSelected ? "1" : "0"));
+  return S_OK;
+}
+
 HRESULT CreateKRVIMBXMCXServices(KRVIMBXMCXServices** services) {
   if (!services) return E_INVALIDARG;
   *services = nullptr;

@@ -4,7 +4,7 @@
 
 // The stand-in assembly services: a geometry's proxy is its Proxy relation. Available unless a
 // test says otherwise (and again after the platform's reset). Journal: "CreateMCXServices",
-// "GetProxy" (MCXServices, geometry).
+// "GetProxy" (MCXServices, geometry), "IsImportSelected" (MCXServices, "object,import,answer").
 class KRV_PLATFORM_API KRVStandInMCXServices : public KRVIMBXMCXServices {
  public:
   static const KRVMetaObject& MetaObject();
@@ -15,4 +15,7 @@ class KRV_PLATFORM_API KRVStandInMCXServices : public KRVIMBXMCXServices {
 
   // KRVIMBXMCXServices
   HRESULT GetProxy(KRVBaseUnknown* geometry, KRVBaseUnknown** proxy) override;
+  // Selected when the object's Imports relation holds the import.
+  HRESULT IsImportSelected(KRVBaseUnknown* selected, KRVBaseUnknown* import,
+                           bool& isSelected) override;
 };

@@ -1,7 +1,14 @@
 #include "KRVStandInTPSViewAxis.h"
 
+#include <string>
+
+#include "KRVITPSView.h"
+#include "KRVJournal.h"
+#include "KRVStandInAnswers.h"
+
 namespace {
 KRVMathTransformation g_Transformation;
+KRVBaseUnknown_var g_RootSpecObject;
 }  // namespace
 
 const KRVMetaObject& KRVStandInTPSViewAxis::MetaObject() {
@@ -18,7 +25,36 @@ void KRVStandInTPSViewAxis::SetTransformation(const KRVMathTransformation& trans
   g_Transformation = transformation;
 }
 
+void KRVStandInTPSViewAxis::SetRootSpecObject(KRVBaseUnknown* root) {
+  g_RootSpecObject = KRVBaseUnknown_var(root);
+}
+
+void KRVStandInTPSViewAxis::Reset() {
+  SetTransformation(KRVMathTransformation());
+  SetRootSpecObject(nullptr);
+}
+
 HRESULT KRVStandInTPSViewAxis::GetTransformation(KRVMathTransformation& transformation) {
   transformation = g_Transformation;
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSViewAxis::BuildViewAxis(KRVITPSView* view, KRV3DBagRep* bag, int option1,
+                                             int option2, int option3, int option4,
+                                             KRVPathElement* path) {
+  const std::string name = KRVStandInAnswers::NameOf(view);
+  KRVJournal::Record("BuildViewAxis", name,
+                     std::to_string(option1) + "," + std::to_string(option2) + "," +
+                         std::to_string(option3) + "," + std::to_string(option4));
+  if (!view || !bag || !path) return E_INVALIDARG;
+  bag->SetContent("ViewAxis", view);
+  return S_OK;
+}
+
+HRESULT KRVStandInTPSViewAxis::GetRootSpecObject(KRVBaseUnknown** root) {
+  if (!root) return E_INVALIDARG;
+  *root = g_RootSpecObject.get();
+  if (!*root) return S_FALSE;
+  (*root)->AddRef();
   return S_OK;
 }

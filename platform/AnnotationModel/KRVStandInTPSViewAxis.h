@@ -3,7 +3,9 @@
 #include "KRVITPSViewAxis.h"
 
 // The stand-in view-axis services (TPS component 26): the transformation is process-wide, the
-// identity unless a test or a scene sets another.
+// identity unless a test or a scene sets another; a view's axis is a bag whose content is
+// "ViewAxis" for the view (journal "BuildViewAxis", view, the options); the root specification
+// object is the one a test or a scene sets (none after the platform's reset).
 class KRV_PLATFORM_API KRVStandInTPSViewAxis : public KRVITPSViewAxis {
  public:
   static const KRVMetaObject& MetaObject();
@@ -12,8 +14,12 @@ class KRV_PLATFORM_API KRVStandInTPSViewAxis : public KRVITPSViewAxis {
   // The creator the registry holds for TPS component 26.
   static KRVBaseUnknown* Create();
   static void SetTransformation(const KRVMathTransformation& transformation);
-  static void Reset() { SetTransformation(KRVMathTransformation()); }
+  static void SetRootSpecObject(KRVBaseUnknown* root);
+  static void Reset();
 
   // KRVITPSViewAxis
   HRESULT GetTransformation(KRVMathTransformation& transformation) override;
+  HRESULT BuildViewAxis(KRVITPSView* view, KRV3DBagRep* bag, int option1, int option2, int option3,
+                        int option4, KRVPathElement* path) override;
+  HRESULT GetRootSpecObject(KRVBaseUnknown** root) override;
 };

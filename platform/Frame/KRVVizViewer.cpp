@@ -14,6 +14,25 @@ void KRVVizViewer::Draw() {
   KRVJournal::Record("Draw", _Name);
 }
 
+void KRVVizViewer::AddRep(KRVBaseUnknown* rep) {
+  if (!rep) return;
+  KRVJournal::Record("AddRep", _Name, rep->ClassName());
+  for (const KRVBaseUnknown_var& shown : _Reps)
+    if (shown.get() == rep) return;
+  _Reps.emplace_back(rep);
+}
+
+bool KRVVizViewer::RemoveRep(KRVBaseUnknown* rep) {
+  if (!rep) return false;
+  for (auto it = _Reps.begin(); it != _Reps.end(); ++it)
+    if (it->get() == rep) {
+      KRVJournal::Record("RemoveRep", _Name, rep->ClassName());
+      _Reps.erase(it);
+      return true;
+    }
+  return false;
+}
+
 void KRVVizViewer::UpdateManipulator(KRVBaseUnknown* manipulator, int kind) {
   auto notification =
       KRVVar<KRVManipulatorNotification>::Adopt(new KRVManipulatorNotification(manipulator, kind));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "KRVNotificationPublisher.h"
 #include "KRVRepShortHelp.h"
 #include "KRVVar.h"
@@ -34,6 +36,13 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
   void Draw();
   int DrawCount() const { return _Draws; }
 
+  // The temporary representations the viewer shows besides the model, each held once, in
+  // the order added. Journal: "AddRep" and "RemoveRep" (viewer, representation's class);
+  // removing one the viewer does not show changes nothing and answers false.
+  void AddRep(KRVBaseUnknown* rep);
+  bool RemoveRep(KRVBaseUnknown* rep);
+  const std::vector<KRVBaseUnknown_var>& GetReps() const { return _Reps; }
+
   KRVNotificationPublisher& GetPublisher() { return _Publisher; }
   // The frame viewer this visualization viewer belongs to, or null; borrowed.
   KRVViewer* GetOwningViewer() const { return _pOwner; }
@@ -63,6 +72,7 @@ class KRV_PLATFORM_API KRVVizViewer : public KRVInterface<KRVVizViewer> {
   std::string _Name;
   int _MouseX = 0, _MouseY = 0;
   int _Draws = 0;
+  std::vector<KRVBaseUnknown_var> _Reps;
   KRVNotificationPublisher _Publisher;
   KRVViewer* _pOwner = nullptr;
   KRVRepShortHelp_var _pShortHelp;

@@ -23,8 +23,10 @@
 #include "KRVRep.h"
 #include "KRVRepPath.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInLinkedLightServices.h"
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInRoles.h"
+#include "KRVStandInTPSViewAxis.h"
 #include "KRVTPSCommandCSO.h"
 
 // What the tests read of the controller and its process-wide state.
@@ -719,5 +721,200 @@ TEST_F(KRVTPSCommandCSOTest, TheViewerHookMovesToTheNewCurrentViewerAndGoesWithT
   window2->GetFrameViewer()->Destroy();
   EXPECT_EQ(Diagnostics(), 0u);
 }
+
+// --- What selected objects other than annotations add, after the object itself.
+
+const FacetCase kCheckCases[] = {
+    {._Name = "ATTRSHighlightsItsAnnotationsItsConstructedRGEAndItsGeometry",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* ttrs = t.Object("Root/Part1/Set.1/Flatness.1/TTRS.1");
+           ttrs->AddFacet("KRVIMBXTTRS");
+           ttrs->Append(KRVStandInRole::ConstructedRGE, t.In("Plane.2"));
+           return std::string("Flatness.1/TTRS.1");
+         },
+     ._Highlighted = {"Flatness.1/TTRS.1", "Flatness.1", "Flatness.1/TTRS.1", "Plane.2",
+                      "Plane.1"}},
+    {._Name = "AConstructedGeometryHighlightsItsTTRSAndWhatIsLinkedToIt",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           // A light annotation of the path, and a TTRS representing the plane's for
+           // constructed geometry.
+           t.In("Plane.1")->Append(KRVStandInRole::LinkedLight, t.Note("Light.A"));
+           t.Object("Root/Part1/Set.1/Flatness.1/TTRS.1")
+               ->Append("RepresentingTTRS.12", t.LooseTTRS("Flatness.1", "TTRS.R", "Plane.3"));
+           return std::string("Plane.1");
+         },
+     // The linked light annotation; the plane's TTRS with its annotation; the representing
+     // TTRS with its annotation; the annotations the TTRS services link to the plane.
+     ._Highlighted = {"Plane.1", "Light.A", "Flatness.1", "Flatness.1/TTRS.1", "Plane.1",
+                      "Flatness.1", "Flatness.1/TTRS.1", "Plane.3", "Flatness.1",
+                      "Flatness.1/TTRS.1"}},
+    {._Name = "AThreadHighlightsItsFirstTTRSWhenItRepresentsIt",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* plane = t.In("Plane.1");
+           plane->AddFacet("KRVITPSThread");
+           plane->Append(KRVStandInRole::RepresentedTTRS,
+                         t.Object("Root/Part1/Set.1/Flatness.1/TTRS.1"));
+           return std::string("Plane.1");
+         },
+     ._Highlighted = {"Plane.1", "Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Flatness.1",
+                      "Flatness.1/TTRS.1", "Flatness.1/TTRS.1", "Plane.1"}},
+    {._Name = "AThreadRepresentingAnotherTTRSAddsNoTTRS",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* plane = t.In("Plane.1");
+           plane->AddFacet("KRVITPSThread");
+           plane->Append(KRVStandInRole::RepresentedTTRS,
+                         t.LooseTTRS("Flatness.1", "TTRS.X", "Plane.2"));
+           return std::string("Plane.1");
+         },
+     ._Highlighted = {"Plane.1", "Flatness.1", "Flatness.1/TTRS.1", "Plane.1", "Flatness.1",
+                      "Flatness.1/TTRS.1"}},
+    {._Name = "ASubNodeHighlightsItsComponentsOnly",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* node = t.Scene().AddObject("Root/Part1/Set.1", "Node.1",
+                                                        "KRVTPSSubNode", {"KRVITPSSubNode"});
+           node->Append(KRVStandInRole::SubNodeComponents, t.In("Plane.2"));
+           // A TTRS is no component of the annotation model.
+           node->Append(KRVStandInRole::SubNodeComponents,
+                        t.Object("Root/Part1/Set.1/Flatness.1/TTRS.1"));
+           return std::string("Node.1");
+         },
+     ._Highlighted = {"Node.1", "Plane.2"}},
+    {._Name = "ObjectsAssociatedWithTheSelectionAreHighlighted",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           t.Scene()
+               .AddObject("Root/Part1/Set.1", "Thing", "KRVThing")
+               ->Append(KRVStandInRole::Associations, t.In("Plane.3"));
+           return std::string("Thing");
+         },
+     ._Highlighted = {"Thing", "Plane.3"}},
+    {._Name = "TheTTRSAnObjectRepresentsLeadToWhatTheyRepresent",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* a = t.LooseTTRS("Flatness.1", "TTRS.A", "Plane.2");
+           a->SetRelated(KRVStandInRole::RepresentedTTRS,
+                         t.LooseTTRS("Flatness.1", "TTRS.B", "Plane.3"));
+           t.Scene()
+               .AddObject("Root/Part1/Set.1", "Thing", "KRVThing")
+               ->Append(KRVStandInRole::RepresentedTTRS, a);
+           return std::string("Thing");
+         },
+     ._Highlighted = {"Thing", "Plane.3"}},
+    {._Name = "LightAnnotationsAndTTRSLinkedToTheSelectionAreHighlighted",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* a = t.LooseTTRS("Flatness.1", "TTRS.A", "Plane.2");
+           a->SetRelated(KRVStandInRole::RepresentedTTRS,
+                         t.LooseTTRS("Flatness.1", "TTRS.B", "Plane.3"));
+           KRVStandInObject* thing = t.Scene().AddObject("Root/Part1/Set.1", "Thing", "KRVThing");
+           thing->Append(KRVStandInRole::LinkedLight, t.Note("Light.A"));
+           thing->Append(KRVStandInRole::LinkedLightTTRS, a);
+           return std::string("Thing");
+         },
+     ._Highlighted = {"Thing", "Light.A", "Plane.3"}},
+    {._Name = "AnImportTheGeometryIsSelectedInBringsItsObjects",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInScene& s = t.Scene();
+           KRVStandInObject* root =
+               s.AddObject("", "Spec", "KRVSpecRoot", {"KRVISpecObject", "KRVIDescendants"});
+           KRVStandInObject* other = s.AddObject("", "Import.1", "KRVImport", {"KRVISpecObject"});
+           KRVStandInObject* import = s.AddObject("", "Import.2", "KRVImport", {"KRVISpecObject"});
+           root->Append(KRVStandInRole::Descendants, other);
+           root->Append(KRVStandInRole::Descendants, nullptr);
+           root->Append(KRVStandInRole::Descendants, import);
+           import->Append(KRVStandInRole::ImportObjects, t.In("Plane.3"));
+           other->Append(KRVStandInRole::ImportObjects, t.In("Plane.2"));
+           KRVStandInTPSViewAxis::SetRootSpecObject(root);
+           KRVStandInObject* thing = s.AddObject("Root/Part1/Set.1", "Thing", "KRVThing");
+           thing->Append(KRVStandInRole::Imports, import);
+           thing->SetRelated(KRVStandInRole::Proxy, t.Note("Proxy.1"));
+           s.SetUIActivePath("Root/Part1");
+           return std::string("Thing");
+         },
+     // The proxy for the import, what it brings, the proxy again at the end.
+     ._Highlighted = {"Thing", "Proxy.1", "Plane.3", "Proxy.1"}},
+};
+
+class KRVTPSCommandCSOCheckTest : public KRVTPSCommandCSOFacetTest {};
+
+TEST_P(KRVTPSCommandCSOCheckTest, HighlightsWhatTheObjectLeadsTo) {
+  const FacetCase& c = GetParam();
+  const std::string selected = c._Build(*this);
+  Select({At(selected)});
+  Strings expected;
+  for (const std::string& name : c._Highlighted)
+    expected.push_back(name[0] == '=' ? name.substr(1) : At(name));
+  EXPECT_EQ(Highlighted(), expected);
+  EXPECT_EQ(Diagnostics(), c._Diagnostics);
+}
+
+INSTANTIATE_TEST_SUITE_P(Checks, KRVTPSCommandCSOCheckTest, ::testing::ValuesIn(kCheckCases),
+                         [](const ::testing::TestParamInfo<FacetCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+// --- The light annotations linked to the selection, within the limit
+
+struct LinkedSearchCase {
+  const char* _Name;
+  KRVStandInLinkedLightServices::Search _Search = KRVStandInLinkedLightServices::Search::Answer;
+  const char* _Limit = nullptr;  // the limit variable, null for unset
+  bool _Linked = false;          // the linked annotations are highlighted
+  int _Dialogs = 0;
+};
+
+void PrintTo(const LinkedSearchCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class KRVTPSCommandCSOLinkedSearchTest : public KRVTPSCommandCSOTest,
+                                         public ::testing::WithParamInterface<LinkedSearchCase> {};
+
+const LinkedSearchCase kLinkedSearchCases[] = {
+    {._Name = "WithinTheLimit", ._Limit = "3", ._Linked = true},
+    // Two selected objects are within a limit of two, the three annotations linked to them are
+    // not: none of them is highlighted, and the user is warned.
+    {._Name = "LimitExceeded", ._Limit = "2", ._Linked = false, ._Dialogs = 1},
+    {._Name = "SearchFails", ._Search = KRVStandInLinkedLightServices::Search::Fail},
+    {._Name = "AnswersNotOnePerPath",
+     ._Search = KRVStandInLinkedLightServices::Search::OneListShort},
+};
+
+TEST_P(KRVTPSCommandCSOLinkedSearchTest, HighlightsNoLinkedAnnotationUnlessTheAnswerIsWhole) {
+  const LinkedSearchCase& c = GetParam();
+  KRVStandInLinkedLightServices::SetSearch(c._Search);
+  if (c._Limit) KRVEnvironment::Set("ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT", c._Limit);
+  KRVStandInObject* a = Scene().AddObject("Root/Part1/Set.1", "Thing.A", "KRVThing");
+  KRVStandInObject* b = Scene().AddObject("Root/Part1/Set.1", "Thing.B", "KRVThing");
+  a->Append(KRVStandInRole::LinkedLight, Note("Light.A"));
+  b->Append(KRVStandInRole::LinkedLight, Note("Light.B"));
+  b->Append(KRVStandInRole::LinkedLightTTRS, LooseTTRS("Flatness.1", "TTRS.B", "Plane.2"));
+  Object(At("Flatness.1/TTRS.B"))
+      ->SetRelated(KRVStandInRole::RepresentedTTRS, LooseTTRS("Flatness.1", "TTRS.C", "Plane.3"));
+  a->Append(KRVStandInRole::LinkedLight, Note("Light.C"));
+  Select({At("Thing.A"), At("Thing.B")});
+
+  // Path by path in the order dispatched, Thing.B first: its annotations, then what its TTRS
+  // represent.
+  Strings expected{At("Thing.A"), At("Thing.B")};
+  if (c._Linked)
+    for (const char* name : {"Light.B", "Plane.3", "Light.A", "Light.C"})
+      expected.push_back(At(name));
+  EXPECT_EQ(Highlighted(), expected);
+  EXPECT_EQ(LimitDialogs(), c._Dialogs);
+  EXPECT_EQ(Journal({"SearchLinkedWithinLimit"}).size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkedSearch, KRVTPSCommandCSOLinkedSearchTest,
+                         ::testing::ValuesIn(kLinkedSearchCases),
+                         [](const ::testing::TestParamInfo<LinkedSearchCase>& info) {
+                           return std::string(info.param._Name);
+                         });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "KRV3DMTooltipProvider.h"
+#include "KRV3DBagRep.h"
 #include "KRV3DViewer.h"
 #include "KRV3DViewpoint.h"
 #include "KRVApplicationFrame.h"
@@ -17,6 +18,7 @@
 #include "KRVCreatePathElementFromIDs.h"
 #include "KRVDbrFilterAndClippingController.h"
 #include "KRVDfcFactory.h"
+#include "KRVDbrWidgetManagerInfoFilterAndCutting.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
@@ -35,7 +37,13 @@
 #include "KRVICGRDocument.h"
 #include "KRVIHuxTooltip.h"
 #include "KRVIHuxTooltipDisplay.h"
+#include "KRVIDescendants.h"
+#include "KRVIDriClipping.h"
+#include "KRVIDriClippingFactory.h"
+#include "KRVIImmObjectNavigate.h"
 #include "KRVIImmUITreeNode.h"
+#include "KRVIMBXAssociativeHighlight.h"
+#include "KRVIMBXCapture.h"
 #include "KRVIMBXCrossHighlightMngt.h"
 #include "KRVIMBXGeometry.h"
 #include "KRVIMBXLightTexts.h"
@@ -50,18 +58,23 @@
 #include "KRVIPLMNavOccurrence.h"
 #include "KRVIPLMNavProvider.h"
 #include "KRVIPLMNavSwitchServices.h"
+#include "KRVIPrtPart.h"
 #include "KRVIRGE.h"
 #include "KRVISpecAttrAccess.h"
+#include "KRVISpecObject.h"
 #include "KRVIStreamUnstreamServices.h"
 #include "KRVITPS.h"
 #include "KRVITPSAssociatedTextVisu.h"
+#include "KRVITPSComponent.h"
 #include "KRVITPSDatumTarget.h"
 #include "KRVITPSDimUserDefined.h"
 #include "KRVITPSDimVisu.h"
 #include "KRVITPSGeometricTolerance.h"
 #include "KRVITPSHighlightContent.h"
 #include "KRVITPSLight.h"
+#include "KRVITPSLightObject.h"
 #include "KRVITPSLightSet.h"
+#include "KRVITPSLightVIDAvailability.h"
 #include "KRVITPSLinkedSpec.h"
 #include "KRVITPSNonDisplayed.h"
 #include "KRVITPSProjectedToleranceZone.h"
@@ -69,10 +82,17 @@
 #include "KRVITPSRelatedList.h"
 #include "KRVITPSRelatedList2.h"
 #include "KRVITPSRestrictedArea.h"
+#include "KRVITPSSet.h"
+#include "KRVITPSSetManager.h"
 #include "KRVITPSSpecialText.h"
+#include "KRVITPSSubNode.h"
 #include "KRVITPSTargetOwner.h"
 #include "KRVITPSTextVisu.h"
+#include "KRVITPSThread.h"
 #include "KRVITPSUIServices.h"
+#include "KRVITPSView.h"
+#include "KRVITPSViewAxis.h"
+#include "KRVITPSViewMapping.h"
 #include "KRVITPSVisuElements.h"
 #include "KRVITPSVisuUpdate.h"
 #include "KRVITTRS.h"
@@ -80,6 +100,7 @@
 #include "KRVPSO.h"
 #include "KRVPathElement.h"
 #include "KRVRepPath.h"
+#include "KRVSO.h"
 #include "KRVSettingNotif.h"
 #include "KRVSettingRepository.h"
 #include "KRVTPSBubbleBarManager.h"
@@ -103,12 +124,16 @@ const char* const kCheckSectioningPrefix = "CheckActiveViewSectioning_";
 const char* const kLimitVariable = "ANNOTATIONS_CROSS_HIGHLIGHT_SEL_LIMIT";
 const char* const kNoLimitVariable = "ANNOTATIONS_CROSS_HIGHLIGHT_SEL_NOLIMIT";
 const char* const kDumpCommand = "tpshso";
+// Its presence enables the sectioning by the part's active view.
+const char* const kSectioningHeader = "KRVDfcActiveViewSectioningHdr";
 // No limit on the number of selected objects cross-highlighted.
 constexpr double kNoLimit = -1.0;
 // The geometric elements of a TTRS, every one of them.
 constexpr int kEveryGeometricElement = 3;
 // Relation kind of the TTRS that represent the TTRS of an annotation.
 constexpr int kFromAnnotations = 1;
+// Relation kind of the TTRS that represent the TTRS of a constructed geometry.
+constexpr int kFromConstructedGeometry = 12;
 // How deep the support features of geometric elements are followed into further TTRS; a model
 // that loops back does not recurse for ever.
 constexpr int kMaxSupportDepth = 32;
@@ -164,6 +189,19 @@ void HoldMember(T*& member, T* object) {
   if (object) object->AddRef();
   ReleaseMember(member);
   member = object;
+}
+
+// The annotation view that a view object of a set or a capture converts to (component 45),
+// else the object itself.
+KRVBaseUnknown_var ConvertView(KRVBaseUnknown* view) {
+  KRVITPSViewMapping* raw = nullptr;
+  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSViewClippingOwnerComponent, &raw)) || !raw)
+    return KRVBaseUnknown_var(view);
+  KRVITPSViewMapping_var mapping = KRVITPSViewMapping_var::Adopt(raw);
+  KRVBaseUnknown* mapped = nullptr;
+  if (FAILED(mapping->MapView(view, &mapped))) mapped = nullptr;
+  KRVBaseUnknown_var converted = KRVBaseUnknown_var::Adopt(mapped);
+  return converted ? converted : KRVBaseUnknown_var(view);
 }
 
 KRVFrmWindow* CurrentWindow() {
@@ -324,6 +362,7 @@ KRVTPSCommandCSO& KRVTPSCommandCSO::operator=(const KRVTPSCommandCSO& other) {
   _pViewer = other._pViewer;
   _iViewerDestroyedCB = other._iViewerDestroyedCB;
   _pRepViewAxis = other._pRepViewAxis;
+  _axisViewer = other._axisViewer;
   _useLightPath = other._useLightPath;
   _pLimitDlg = other._pLimitDlg;
   _pContext = other._pContext;
@@ -593,7 +632,7 @@ void KRVTPSCommandCSO::ProcessCSO() {
   const bool contentMode = standardMode || lightFullMode;
 
   if (balloonMode) UnselectBubbleBar();
-  RemoveRepFromCurrentViewer(_pRepViewAxis);
+  RemoveRepViewAxis();
   if (KRVFrmWindow* window = CurrentWindow(); window && !window->IsAKindOf("KRV2DLWindow"))
     KRVDbrFilterAndClippingController::RemoveFilterAndClipping(window, -1);
 
@@ -696,7 +735,7 @@ void KRVTPSCommandCSO::ProcessCSO() {
           if (SUCCEEDED(hr)) continue;
         }
       }
-      if (contentMode && FullDispatch && obj) CasGeometrie(obj, sel.get(), _pHSO);
+      if (contentMode && FullDispatch && obj) CheckGeometry(obj, sel.get());
       keep();
     }
 
@@ -724,7 +763,7 @@ void KRVTPSCommandCSO::CleanAdditionalHSOElement() {
     for (const KRVBaseUnknown_var& element : _pCSO->Elements()) _pHSO->AddElements(element.get());
     _pHSO->EndAddElements();
   }
-  RemoveRepFromCurrentViewer(_pRepViewAxis);
+  RemoveRepViewAxis();
 }
 
 HRESULT KRVTPSCommandCSO::SendWarningPerfoPanel() {
@@ -736,59 +775,520 @@ HRESULT KRVTPSCommandCSO::SendWarningPerfoPanel() {
   return S_OK;
 }
 
-// --- Checks whose kinds are resolved elsewhere: each answers that the object is not of its
-// kind, so that the dispatch goes on as for any other object.
+// --- The checks of selected objects other than annotations
 
-HRESULT KRVTPSCommandCSO::CheckBubble(KRVBaseUnknown*, unsigned char, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckTTRS(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckView(KRVPathElement*, unsigned char&) {
-  return S_FALSE;
-}
-
-HRESULT KRVTPSCommandCSO::CheckCG(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckCapture(KRVPathElement*, unsigned char&) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckRepresentedTTRS(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckTR(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckSubNode(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVBaseUnknown*, KRVPathElement*) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVRawCollPV&, double, unsigned char&) {
-  return E_FAIL;
-}
-
-HRESULT KRVTPSCommandCSO::CasGeometrie(KRVBaseUnknown*, KRVPathElement*, KRVHSO*) {
+HRESULT KRVTPSCommandCSO::CheckBubble(KRVBaseUnknown* obj, unsigned char first,
+                                      KRVPathElement* path) {
+  if (KRVDfuFacetServices::IsRefinementDevActive()) return S_OK;
+  if (!obj || !path) return E_FAIL;
+  // Only an explicit "no" of the light annotation skips its bubble.
+  if (KRVITPSLightObject_var lightObject(obj); lightObject)
+    if (KRVITPSLight_var light(obj); light) {
+      bool wanted = true;
+      light->IsBubbleWanted(wanted);
+      if (!wanted) return S_OK;
+    }
+  KRVITPSLightVIDAvailability_var availability(obj);
+  if (!availability) return E_FAIL;
+  if (first) {
+    KRVPathElement_var clone = KRVPathElement_var::Adopt(path->Clone());
+    CasLightTPSSelectionBubbleCreation(availability.get(), *clone);
+  } else {
+    CasLightTPSSelection(availability.get());
+  }
   return S_OK;
 }
 
-HRESULT KRVTPSCommandCSO::InternalViewActivated(KRVCSO*) {
+HRESULT KRVTPSCommandCSO::CheckTTRS(KRVBaseUnknown* obj, KRVPathElement* path) {
+  KRVITTRS_var ttrs(obj);
+  if (!ttrs) return E_FAIL;
+  CasTTRS(ttrs.get(), path, _pHSO);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckView(KRVPathElement* iSelPath, unsigned char& viewFound) {
+  if (!KRVDfuCheckPointer(iSelPath)) return E_INVALIDARG;
+  if (viewFound) return S_OK;
+  if (!KRVITPSView_var(iSelPath->GetLeaf())) return S_FALSE;
+  viewFound = 1;
+  if (_lightMode && iSelPath->GetSize() == 1) FixLightPath(iSelPath);
+  ApplyCuttingPlane(iSelPath, nullptr);
+  AddRepViewAxis(iSelPath);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckCG(KRVBaseUnknown* obj, KRVPathElement* path) {
+  if (!path) return E_FAIL;
+  KRVIMBXGeometry_var geometry(path->SearchObject(KRVIMBXGeometry::Iid().Name()));
+  if (!geometry) return E_FAIL;
+  CasCG(geometry.get(), path, _pHSO);
+  CasThread(geometry.get(), path, _pHSO, obj);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckCapture(KRVPathElement* iSelPath, unsigned char& viewFound) {
+  if (!KRVDfuCheckPointer(iSelPath)) return E_INVALIDARG;
+  if (!KRVDfuCheckPointer(_pHSO)) return E_FAIL;
+  if (viewFound) return E_FAIL;
+  if (!KRVIMBXCapture_var(iSelPath->GetLeaf())) return E_FAIL;
+  if (_lightMode && iSelPath->GetSize() == 1) FixLightPath(iSelPath);
+  KRVPathElement_var viewPath;
+  GetAssociatedViewPath(iSelPath, viewPath.GetAddress());
+  if (viewPath) {
+    viewFound = 1;
+    _pHSO->AddElements(viewPath.get());
+    AddRepViewAxis(viewPath.get());
+    ApplyCuttingPlane(iSelPath, nullptr);
+  }
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckRepresentedTTRS(KRVBaseUnknown* leaf, KRVPathElement* path) {
+  if (!_piTTRSServices) return E_FAIL;
+  KRVITPSList_var represented;
+  if (FAILED(_piTTRSServices->GetRepresentedTTRS(leaf, 0, represented.GetAddress(), 0, 0)))
+    return E_FAIL;
+  ForEachItem(represented.get(), [&](const KRVBaseUnknown_var& item) {
+    if (KRVITTRS_var ttrs(item); ttrs) AddTTRSRepresentedTTRSToHSO(ttrs.get(), path, _pHSO);
+  });
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckTR(KRVBaseUnknown*, KRVPathElement* path) {
+  KRVIMBXAssociativeHighlight* raw = nullptr;
+  if (FAILED(KRVInstantiateComponent("KRVTerMBXBiDiHighlight", &raw)) || !raw) return E_FAIL;
+  KRVIMBXAssociativeHighlight_var associative = KRVIMBXAssociativeHighlight_var::Adopt(raw);
+  KRVSO* rawSet = nullptr;
+  if (FAILED(associative->GetAssociatedObjects(path, &rawSet)) || !rawSet) return E_FAIL;
+  KRVVar<KRVSO> associated = KRVVar<KRVSO>::Adopt(rawSet);
+  if (!_pHSO) return E_FAIL;
+  bool all = true;
+  for (const KRVBaseUnknown_var& element : associated->Elements()) {
+    if (element)
+      _pHSO->AddElements(element.get());
+    else
+      all = false;
+  }
+  return all ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CheckSubNode(KRVBaseUnknown* obj, KRVPathElement* path) {
+  KRVITPSSubNode_var node(obj);
+  if (!node) return E_FAIL;
+  CasSubNode(node.get(), path, _pHSO);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVBaseUnknown* obj, KRVPathElement* path) {
+  if (!obj || !path || !_pContext || !_piTTRSServices || !_pHSO) return E_FAIL;
+  KRVFrmWindow* window = CurrentWindow();
+  KRV3DViewer_var viewer(window ? window->GetViewer() : nullptr);
+  if (!viewer) return E_FAIL;
+  KRVRepPath repPath;
+  KRVRawCollint* ids = nullptr;
+  if (SUCCEEDED(GenerateRepPath(path, &viewer->GetMain3DViewpoint(), repPath)))
+    GenerateIdList(repPath, &ids);
+  KRVITPSList_var linked;
+  const HRESULT hr =
+      _piTTRSServices->GetLinkedAnnotations(obj, linked.GetAddress(), _pContext, ids);
+  delete ids;
+  if (FAILED(hr)) return E_FAIL;
+  BuildPathElementAndAddToHSOATPSList(linked.get(), path, _pHSO, 1);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVRawCollPV& paths, double limit,
+                                           unsigned char& exceeded) {
+  if (!_piLinkedLightServ || !_pHSO) return E_FAIL;
+  KRVRawCollPV annotations, ttrs;
+  const HRESULT hr =
+      _piLinkedLightServ->SearchLinkedWithinLimit(paths, limit, annotations, ttrs, exceeded);
+  const bool usable = SUCCEEDED(hr) && !exceeded && annotations.Size() == paths.Size() &&
+                      ttrs.Size() == paths.Size();
+  // Path by path: its annotations, then what its light TTRS represent. Every list answered is
+  // released, used or not.
+  for (int i = 1; i <= annotations.Size() || i <= ttrs.Size(); ++i) {
+    auto* path = usable ? static_cast<KRVPathElement*>(paths[i]) : nullptr;
+    if (i <= annotations.Size()) {
+      auto* list = static_cast<KRVITPSList*>(annotations[i]);
+      if (path) BuildPathElementAndAddToHSOATPSList(list, path, _pHSO, 1);
+      if (list) list->Release();
+    }
+    if (i <= ttrs.Size()) {
+      auto* list = static_cast<KRVITPSList*>(ttrs[i]);
+      if (path)
+        ForEachItem(list, [&](const KRVBaseUnknown_var& item) {
+          if (KRVITTRS_var one(item); one) AddTTRSRepresentedTTRSToHSO(one.get(), path, _pHSO);
+        });
+      if (list) list->Release();
+    }
+  }
+  // Found nothing usable: the paths are given back at once, once each.
+  if (!usable) ReleasePaths(paths);
+  return FAILED(hr) ? E_FAIL : S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CheckGeometry(KRVBaseUnknown* obj, KRVPathElement* path) {
+  return CasGeometrie(obj, path, _pHSO);
+}
+
+// --- Geometry, sub-node and light-annotation highlight
+
+HRESULT KRVTPSCommandCSO::CasCG(KRVIMBXGeometry* geometry, KRVPathElement* path, KRVHSO* hso) {
+  if (!geometry || !path || !hso || !_piTTRSServices || !_piLinkedLightServ) return E_FAIL;
+  KRVITPSList_var annotations;
+  if (SUCCEEDED(_piLinkedLightServ->GetPathAnnotations(path, 0, annotations.GetAddress())))
+    BuildPathElementAndAddToHSOATPSList(annotations.get(), path, hso, 1);
+
+  KRVITPSList_var ttrsList;
+  if (SUCCEEDED(geometry->GetTTRSList(ttrsList.GetAddress())) && ttrsList) {
+    unsigned int count = 0;
+    KRVBaseUnknown* first = nullptr;
+    if (SUCCEEDED(ttrsList->Count(count)) && count > 0 && SUCCEEDED(ttrsList->Item(0, &first))) {
+      KRVITTRS_var ttrs(KRVBaseUnknown_var::Adopt(first));
+      if (ttrs) {
+        CasTTRS(ttrs.get(), path, hso);
+        CasRepresentingTTRS(ttrs.get(), path, hso, kFromConstructedGeometry);
+        BuildPathElementTTRSLightAndAddToHSO(ttrs.get(), path, hso);
+      }
+    }
+  }
+
+  KRVIMBXGeometry_var feature;
+  if (SUCCEEDED(GetCGFeatFromGeom(path, feature.GetAddress())) && feature) {
+    KRVITPSList_var linked;
+    if (SUCCEEDED(_piTTRSServices->GetLinkedAnnotations(feature.get(), linked.GetAddress(), nullptr,
+                                                        nullptr)))
+      BuildPathElementAndAddToHSOATPSList(linked.get(), path, hso, 1);
+  }
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CasThread(KRVIMBXGeometry* geometry, KRVPathElement* path, KRVHSO* hso,
+                                    KRVBaseUnknown* obj) {
+  if (!geometry || !path || !hso || !_piTTRSServices) return E_FAIL;
+  if (!KRVITPSThread_var(geometry->GetImpl())) return E_FAIL;
+  KRVITPSList_var represented;
+  if (FAILED(_piTTRSServices->GetRepresentedTTRS(obj, 0, represented.GetAddress(), 0, 0)))
+    represented = KRVITPSList_var();
+  KRVITPSList_var ttrsList;
+  if (FAILED(geometry->GetTTRSList(ttrsList.GetAddress())) || !ttrsList) return E_FAIL;
+  unsigned int count = 0;
+  KRVBaseUnknown* raw = nullptr;
+  if (FAILED(ttrsList->Count(count)) || count == 0 || FAILED(ttrsList->Item(0, &raw)))
+    return E_FAIL;
+  KRVITTRS_var first(KRVBaseUnknown_var::Adopt(raw));
+  if (!first) return E_FAIL;
+
+  bool matched = false;
+  ForEachItem(represented.get(), [&](const KRVBaseUnknown_var& item) {
+    if (item && item->GetImpl() == first->GetImpl()) matched = true;
+  });
+  if (matched) {
+    BuildPathElementAndAddToHSO(first.get(), path, hso);
+    AddTTRSGeometryToHSO(first.get(), path, hso);
+  }
+  BuildPathElementTTRSLightAndAddToHSO(first.get(), path, hso);
+  return matched ? S_OK : E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::CasSubNode(KRVITPSSubNode* node, KRVPathElement* path, KRVHSO* hso) {
+  if (!node) return E_FAIL;
+  KRVITPSList_var components;
+  if (SUCCEEDED(node->GetComponents(components.GetAddress())))
+    ForEachItem(components.get(), [&](const KRVBaseUnknown_var& item) {
+      if (KRVITPSComponent_var component(item); component)
+        BuildPathElementAndAddToHSO(item.get(), path, hso);
+    });
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CasGeometrie(KRVBaseUnknown* obj, KRVPathElement* path, KRVHSO* hso) {
+  if (!obj || !path || !hso || !_piTTRSServices) return E_FAIL;
+  if (_lightMode || !_piLinkedLightServ) return S_OK;
+  KRVIMBXMCXServices* rawMCX = nullptr;
+  if (FAILED(CreateKRVIMBXMCXServices(&rawMCX)) || !rawMCX) return S_OK;
+  KRVIMBXMCXServices_var mcx = KRVIMBXMCXServices_var::Adopt(rawMCX);
+  // The assembly proxy of the selected geometry, below the selection.
+  auto addProxy = [&] {
+    KRVBaseUnknown_var proxy;
+    if (mcx->GetProxy(obj, proxy.GetAddress()) == S_OK && proxy)
+      BuildPathElementAndAddToHSO(proxy.get(), path, hso);
+  };
+
+  if (KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor()) {
+    KRVPathElement_var uiActive = KRVPathElement_var::Adopt(editor->GetUIActiveObject().Copy());
+    KRVITPSViewAxis* rawAxis = nullptr;
+    KRVBaseUnknown_var root;
+    if (SUCCEEDED(KRVTPSInstantiateComponentBase(KRVTPSViewAxisComponent, &rawAxis)) && rawAxis) {
+      KRVITPSViewAxis_var services = KRVITPSViewAxis_var::Adopt(rawAxis);
+      services->GetRootSpecObject(root.GetAddress());
+    }
+    KRVISpecObject_var spec(root);
+    KRVIDescendants_var descendants(root);
+    int count = 0;
+    if (spec && descendants && SUCCEEDED(descendants->GetNumberOfChildren(count))) {
+      for (int i = 1; i <= count; ++i) {
+        KRVBaseUnknown_var child;
+        if (FAILED(descendants->GetChildAt(i, child.GetAddress())) || !child) continue;
+        unsigned char selected = 0;
+        if (FAILED(ImportIsSelected(obj, KRVISpecObject_var(child), &selected)) || !selected)
+          continue;
+        addProxy();
+        KRVITPSList_var objects;
+        if (SUCCEEDED(_piLinkedLightServ->GetImportObjects(child.get(), objects.GetAddress(), 0)))
+          ForEachItem(objects.get(), [&](const KRVBaseUnknown_var& object) {
+            BuildPathElementAndAddToHSO(object.get(), uiActive.get(), hso);
+          });
+      }
+    }
+  }
+  addProxy();
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::GetCGFeatFromGeom(KRVPathElement* path, KRVIMBXGeometry** geometry) {
+  if (!path || !geometry) return E_FAIL;
+  *geometry = nullptr;
+  for (const KRVBaseUnknown_var& element : path->Elements())
+    if (element && SUCCEEDED(KRVQuery(element.get(), geometry)) && *geometry) return S_OK;
+  return E_FAIL;
+}
+
+HRESULT KRVTPSCommandCSO::ImportIsSelected(KRVBaseUnknown* obj, KRVISpecObject_var import,
+                                           unsigned char* selected) {
+  if (!obj || !import || !selected) return E_FAIL;
+  *selected = 0;
+  if (_lightMode) return E_FAIL;
+  KRVIMBXMCXServices* raw = nullptr;
+  if (FAILED(CreateKRVIMBXMCXServices(&raw)) || !raw) return E_FAIL;
+  KRVIMBXMCXServices_var mcx = KRVIMBXMCXServices_var::Adopt(raw);
+  bool answer = false;
+  const HRESULT hr = mcx->IsImportSelected(obj, import.get(), answer);
+  *selected = answer ? 1 : 0;
+  return hr;
+}
+
+HRESULT KRVTPSCommandCSO::CasLightTPSSelectionBubbleCreation(
+    KRVITPSLightVIDAvailability* availability, KRVPathElement& path) {
+  if (KRVDfuFacetServices::IsRefinementDevActive()) return S_OK;
+  if (_pBubbleBar) _pBubbleBar->Release();
+  _pBubbleBar = new KRVTPSBubbleBarManager(availability, &path);
+  if (!_pBubbleBar) return E_FAIL;
+  _pBubbleBar->SetVisibility(1);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::CasLightTPSSelection(KRVITPSLightVIDAvailability* availability) {
+  KRVITPSLight_var light(availability);
+  if (!_pBubbleBar || !light) return E_FAIL;
+  _pBubbleBar->AddLightAnnotation(light.get());
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::FixLightPath(KRVPathElement* ioPath) {
+  if (!KRVDfuCheckPointer(ioPath)) return E_FAIL;
+  KRVBaseUnknown* iObj = ioPath->GetLeaf();
+  KRVITPSView_var qiView(iObj);
+  KRVIMBXCapture_var qiCapture(iObj);
+  if (!KRVDfuCheckBool(qiView || qiCapture)) return E_FAIL;
+
+  KRVITPSSet_var srTPSSet;
+  if (qiView)
+    qiView->GetSet(srTPSSet.GetAddress());
+  else
+    qiCapture->GetSet(srTPSSet.GetAddress());
+  KRVIMBXSet_var srSet(srTPSSet);
+  if (!KRVDfuCheckHandler(srSet)) return E_FAIL;
+  KRVBaseUnknown_var srRepInst;
+  srSet->GetRepresentation(srRepInst.GetAddress());
+  if (!KRVDfuCheckHandler(srRepInst)) return E_FAIL;
+  const bool instanceKind = srRepInst->GetImpl()->IsAKindOf("ZephBSMInstance");
+  if (!KRVDfuCheckBool(instanceKind)) return E_FAIL;
+
+  KRVIBuildPath_var qiBuildPath(iObj);
+  if (!KRVDfuCheckHandler(qiBuildPath)) return E_FAIL;
+  KRVPathElement_var srPath;
+  qiBuildPath->BuildPath(nullptr, srPath.GetAddress());
+  if (!KRVDfuCheckHandler(srPath)) return E_FAIL;
+
+  *ioPath = *srPath;
+  ioPath->AddFatherElement(srRepInst.get());
+  KRVBaseUnknown_var current = srRepInst;
+  for (;;) {
+    KRVIImmObjectNavigate_var srObjNav(current);
+    if (!srObjNav) break;
+    KRVBaseUnknown_var parent;
+    if (srObjNav->GetParent(parent.GetAddress()) != S_OK || !parent) break;
+    ioPath->AddFatherElement(parent.get());
+    current = parent;
+  }
+  return S_OK;
+}
+
+// --- View activation and sectioning
+
+HRESULT KRVTPSCommandCSO::InternalViewActivated(KRVCSO* cso) {
+  if (!KRVCommandHeader::GetHeaderFromList(kSectioningHeader, 0)) return S_OK;
+  if (!RefreshSets(cso)) return E_FAIL;
+  KRVFrmContext* pFrmCtx = KRVFrmContext::GetContext();
+  if (!KRVDfuCheckPointer(_pSetRep) || !KRVDfuCheckPointer(pFrmCtx)) return E_FAIL;
+
+  const std::string name = std::string(kCheckSectioningPrefix) + pFrmCtx->GetWorkbenchName().Std();
+  int value = 0;
+  if (_pSetRep->IsPresent(name.c_str(), "int")) _pSetRep->ReadSetting(name.c_str(), &value, 1);
+  if (value == 0) {
+    RemoveCuttingPlane(nullptr);
+    return S_OK;
+  }
+
+  // A selected view or capture is sectioned by the dispatch.
+  for (int i = _pCSO->GetSize(); i >= 1; --i) {
+    KRVPathElement* element = MetaCast<KRVPathElement>(_pCSO->GetElement(i));
+    if (!KRVDfuCheckPointer(element)) continue;
+    KRVPathElement_var viewPath;
+    GetAssociatedViewPath(element, viewPath.GetAddress());
+    if (viewPath) return S_OK;
+  }
+
+  KRVPathElement_var srWorkingUIActivePath;
+  KRVDfuFacetServices::GetWorkingUIActivePath(KRVFrmEditor::GetCurrentEditor(),
+                                              srWorkingUIActivePath.GetAddress());
+  if (!KRVDfuCheckHandler(srWorkingUIActivePath)) return E_FAIL;
+  KRVPathElement_var partPath =
+      KRVPathElement_var::Adopt(srWorkingUIActivePath->GetSubPath(KRVIPrtPart::Iid().Name()));
+  if (!partPath) return E_FAIL;
+  KRVITPSSetManager_var srTPSMng(partPath->GetLeaf());
+  if (!KRVDfuCheckHandler(srTPSMng)) return E_FAIL;
+  KRVITPSList_var srSets;
+  srTPSMng->ListSets(srSets.GetAddress(), 1, 0, 0, 0);
+  if (!KRVDfuCheckHandler(srSets)) return E_FAIL;
+
+  KRVBaseUnknown_var activeView;
+  unsigned int count = 0;
+  srSets->Count(count);
+  for (unsigned int i = 0; i < count && !activeView; ++i) {
+    KRVBaseUnknown* raw = nullptr;
+    if (FAILED(srSets->Item(i, &raw))) raw = nullptr;
+    KRVBaseUnknown_var srSet = KRVBaseUnknown_var::Adopt(raw);
+    if (!KRVDfuCheckHandler(srSet)) continue;
+    KRVIMBXSet_var qiSet(srSet);
+    if (!KRVDfuCheckHandler(qiSet)) continue;
+    if (KRVITPSLightSet_var(srSet)) continue;
+    if (FAILED(qiSet->GetActiveView(activeView.GetAddress()))) activeView = KRVBaseUnknown_var();
+  }
+  if (!activeView) return S_OK;
+
+  KRVBaseUnknown_var view = ConvertView(activeView.get());
+  KRVIBuildPath_var qiBuildPath(view);
+  if (!KRVDfuCheckHandler(qiBuildPath)) return E_FAIL;
+  KRVPathElement_var viewPath;
+  qiBuildPath->BuildPath(partPath.get(), viewPath.GetAddress());
+  ApplyCuttingPlane(viewPath.get(), nullptr);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::GetAssociatedViewPath(KRVPathElement* iInputPath,
+                                                KRVPathElement** oAssociatedViewPath) {
+  if (!KRVDfuCheckPointer(oAssociatedViewPath)) return E_INVALIDARG;
+  *oAssociatedViewPath = nullptr;
+  if (!KRVDfuCheckPointer(iInputPath)) return E_INVALIDARG;
+  KRVPathElement_var setPath =
+      KRVPathElement_var::Adopt(iInputPath->GetSubPath(KRVIMBXSet::Iid().Name()));
+  if (!setPath) return E_INVALIDARG;
+
+  KRVBaseUnknown* leaf = iInputPath->GetLeaf();
+  if (KRVITPSView_var(leaf)) {
+    iInputPath->AddRef();
+    *oAssociatedViewPath = iInputPath;
+    return S_OK;
+  }
+  KRVIMBXCapture_var capture(leaf);
+  bool associated = false;
+  if (!capture || FAILED(capture->HasAssociatedView(associated)) || !associated) return S_OK;
+  KRVBaseUnknown_var srView;
+  capture->GetAssociatedView(srView.GetAddress());
+  if (!KRVDfuCheckHandler(srView)) return E_INVALIDARG;
+  KRVBaseUnknown_var view = ConvertView(srView.get());
+  KRVIBuildPath_var qiBuildPath(view);
+  if (!KRVDfuCheckHandler(qiBuildPath)) return E_INVALIDARG;
+  qiBuildPath->BuildPath(setPath.get(), oAssociatedViewPath);
+  return S_FALSE;
+}
+
+HRESULT KRVTPSCommandCSO::ApplyCuttingPlane(KRVPathElement* iPath, KRVFrmWindow* window) {
+  if (!KRVDfuCheckPointer(iPath)) return E_FAIL;
+  if (!window) {
+    KRVFrmLayout* pFrmLayout = KRVFrmLayout::GetCurrentLayout();
+    if (!KRVDfuCheckPointer(pFrmLayout)) return E_FAIL;
+    window = pFrmLayout->GetCurrentWindow();
+    if (!window || window->IsAKindOf("KRV2DLWindow")) return E_FAIL;
+  }
+  KRVIDriClippingFactory_var qiClippingFact(iPath->GetLeaf());
+  if (!KRVDfuCheckHandler(qiClippingFact)) return E_FAIL;
+  KRVIDriClipping_var srClipping;
+  qiClippingFact->CreateClipping(iPath, 0, srClipping.GetAddress());
+  if (!KRVDfuCheckHandler(srClipping)) return E_FAIL;
+  return KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
+      nullptr, srClipping.get(), window, KRVDbrWidgetManagerInfoFilterAndCutting());
+}
+
+HRESULT KRVTPSCommandCSO::RemoveCuttingPlane(KRVFrmWindow* window) {
+  if (!window) {
+    KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+    if (!layout) return S_OK;
+    window = layout->GetCurrentWindow();
+    if (!window || window->IsAKindOf("KRV2DLWindow")) return E_FAIL;
+  }
+  return KRVDbrFilterAndClippingController::RemoveFilterAndClipping(window, -1);
+}
+
+HRESULT KRVTPSCommandCSO::AddRepViewAxis(KRVPathElement* iPathSel) {
+  RemoveRepFromCurrentViewer(_pRepViewAxis);
+  if (!KRVDfuCheckPointer(iPathSel)) return E_FAIL;
+  KRVITPSView_var qiView(iPathSel->GetLeaf());
+  if (!KRVDfuCheckHandler(qiView)) return E_FAIL;
+  KRVITPSViewAxis* raw = nullptr;
+  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSViewAxisComponent, &raw)) || !raw) return S_OK;
+  KRVITPSViewAxis_var axis = KRVITPSViewAxis_var::Adopt(raw);
+  _pRepViewAxis = KRV3DBagRep::CreateRep();
+  if (!KRVDfuCheckPointer(_pRepViewAxis)) return E_FAIL;
+  axis->BuildViewAxis(qiView.get(), _pRepViewAxis, 0, 1, 1, 1, iPathSel);
+  _pRepViewAxis->SetDisplayProperty(1);
+  AddRepToCurrentViewer(_pRepViewAxis);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::RemoveRepViewAxis() {
+  return RemoveRepFromCurrentViewer(_pRepViewAxis);
+}
+
+HRESULT KRVTPSCommandCSO::AddRepToCurrentViewer(KRV3DBagRep* rep) {
+  KRVFrmWindow* window = CurrentWindow();
+  KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
+  if (!rep || !viewer) return E_FAIL;
+  viewer->AddRep(rep);
+  viewer->Draw();
+  if (rep == _pRepViewAxis) _axisViewer = viewer;
   return S_OK;
 }
 
 HRESULT KRVTPSCommandCSO::RemoveRepFromCurrentViewer(KRV3DBagRep*& rep) {
   if (!rep) return E_FAIL;
+  // Taken out of the viewer it was added to, which may no longer be the current one; the
+  // current viewer for any other representation.
+  KRVVar<KRVVizViewer> viewer;
+  if (rep == _pRepViewAxis) {
+    viewer = _axisViewer.Lock();
+    _axisViewer = nullptr;
+  } else if (KRVFrmWindow* window = CurrentWindow()) {
+    viewer = KRVVar<KRVVizViewer>(window->GetViewer());
+  }
+  if (viewer) {
+    viewer->RemoveRep(rep);
+    viewer->Draw();
+  }
+  rep->Destroy();
   rep = nullptr;
   return S_OK;
 }
