@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "KRV2DLWindow.h"
+#include "KRV3DBagRep.h"
 #include "KRV3DViewer.h"
 #include "KRVApplicationFrame.h"
 #include "KRVCommandHeader.h"
@@ -49,6 +50,7 @@ class KRVTPSCommandCSOTestAccess {
 namespace {
 
 using Access = KRVTPSCommandCSOTestAccess;
+using Names = std::vector<std::string>;
 constexpr const char* kSet = "Root/Part1/Set.1/";
 
 // A part with one annotation set: three planes, the flatness "Flatness.1" resting on "Plane.1"
@@ -64,6 +66,12 @@ class KRVTPSCommandCSOTest : public KRVDisplaySceneTest {
   // A note of the set.
   KRVStandInObject* Note(const std::string& name, const Strings& facets = {}) {
     return Scene().AddAnnotation("Root/Part1/Set.1", name, "KRVTPSText", facets);
+  }
+  // A view of the set that the host can section the window with.
+  KRVStandInObject* SectioningView(const std::string& name) {
+    KRVStandInObject* view = Scene().AddView("Root/Part1/Set.1", name);
+    view->AddFacet("KRVIDriClippingFactory");
+    return view;
   }
   // A TTRS on `plane` under `holder`, not in the holder's TTRS list.
   KRVStandInObject* LooseTTRS(const std::string& holder, const std::string& name,
@@ -131,6 +139,24 @@ class KRVTPSCommandCSOTest : public KRVDisplaySceneTest {
     for (KRVDialog* dialog : KRVDlgScreen::Shown())
       if (dialog->GetName() == "HighlightLimitDlg") ++shown;
     return shown;
+  }
+  // The views whose axis a viewer shows, by name.
+  static Strings Axes(KRVVizViewer* viewer) {
+    Strings axes;
+    for (const KRVBaseUnknown_var& rep : viewer->GetReps()) {
+      KRVVar<KRV3DBagRep> bag(rep);
+      if (bag && bag->GetContentName() == "ViewAxis" && bag->GetDisplayProperty() == 1)
+        for (const KRVBaseUnknown_var& view : bag->GetContentObjects())
+          axes.push_back(KRVStandInScene::NameOf(view.get()));
+    }
+    return axes;
+  }
+  // The objects the window was sectioned for since the journal was cleared.
+  static Strings Sectioned() {
+    Strings objects;
+    for (const KRVJournal::Entry& e : KRVJournal::Of("CreateClipping"))
+      objects.push_back(e._Object);
+    return objects;
   }
   // Eleven annotations of the set, selected at once.
   Strings Eleven() {
@@ -916,5 +942,241 @@ INSTANTIATE_TEST_SUITE_P(LinkedSearch, KRVTPSCommandCSOLinkedSearchTest,
                          [](const ::testing::TestParamInfo<LinkedSearchCase>& info) {
                            return std::string(info.param._Name);
                          });
+
+// --- Selected views and captures: the view highlighted, the window sectioned, its axis shown
+
+struct ViewCase {
+  const char* _Name;
+  // Builds the views and captures; answers the paths to select, relative to the set.
+  std::function<Names(KRVTPSCommandCSOTest&)> _Build;
+  Names _Highlighted = {};  // relative to the set
+  Names _Sectioned = {};  // the objects whose clipping factory made the window's clipping
+  Names _Axes = {};  // the views whose axis the viewer shows
+};
+
+void PrintTo(const ViewCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class KRVTPSCommandCSOViewTest : public KRVTPSCommandCSOTest,
+                                 public ::testing::WithParamInterface<ViewCase> {};
+
+const ViewCase kViewCases[] = {
+    {._Name = "AViewSectionsTheWindowAndShowsItsAxis",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           t.SectioningView("View.1");
+           return Names{"View.1"};
+         },
+     ._Highlighted = {"View.1"},
+     ._Sectioned = {"View.1"},
+     ._Axes = {"View.1"}},
+    {._Name = "OfTwoViewsTheLastSelectedSectionsAndShowsItsAxis",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           t.SectioningView("View.1");
+           t.SectioningView("View.2");
+           return Names{"View.1", "View.2"};
+         },
+     ._Highlighted = {"View.1", "View.2"},
+     ._Sectioned = {"View.2"},
+     ._Axes = {"View.2"}},
+    {._Name = "ACaptureHighlightsItsViewSectionsByItsActiveViewAndShowsTheAxis",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* view = t.SectioningView("View.1");
+           KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
+           capture->SetRelated(KRVStandInRole::AssociatedView, view);
+           capture->SetRelated(KRVStandInRole::ActiveView, view);
+           return Names{"Capture.1"};
+         },
+     ._Highlighted = {"Capture.1", "View.1"},
+     ._Sectioned = {"View.1"},
+     ._Axes = {"View.1"}},
+    {._Name = "ACaptureWithoutViewEndsItsElement",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
+           // What the checks after the capture check would add.
+           capture->Append(KRVStandInRole::Associations, t.In("Plane.3"));
+           return Names{"Capture.1"};
+         },
+     ._Highlighted = {"Capture.1"}},
+    {._Name = "AViewAndACaptureOfTheSameDispatchSectionOnce",
+     ._Build =
+         [](KRVTPSCommandCSOTest& t) {
+           KRVStandInObject* view = t.SectioningView("View.1");
+           t.SectioningView("View.2");
+           KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
+           capture->SetRelated(KRVStandInRole::AssociatedView, view);
+           capture->SetRelated(KRVStandInRole::ActiveView, view);
+           return Names{"Capture.1", "View.2"};
+         },
+     // The view, processed first, sets the section; the capture's view is not added then.
+     ._Highlighted = {"Capture.1", "View.2"},
+     ._Sectioned = {"View.2"},
+     ._Axes = {"View.2"}},
+};
+
+TEST_P(KRVTPSCommandCSOViewTest, SectionsAndShowsTheAxisOfTheViewFound) {
+  const ViewCase& c = GetParam();
+  Strings selected;
+  for (const std::string& name : c._Build(*this)) selected.push_back(At(name));
+  KRVJournal::Clear();
+  Select(selected);
+  Strings highlighted;
+  for (const std::string& name : c._Highlighted) highlighted.push_back(At(name));
+  EXPECT_EQ(Highlighted(), highlighted);
+  EXPECT_EQ(Sectioned(), c._Sectioned);
+  EXPECT_EQ(_pWindow->GetAppliedClipping() != nullptr, !c._Sectioned.empty());
+  EXPECT_EQ(Axes(_pViewer.get()), c._Axes);
+  EXPECT_EQ(Diagnostics(), 0u);
+
+  // The next selection takes the section and the axis off again.
+  Select({});
+  EXPECT_EQ(_pWindow->GetAppliedClipping(), nullptr);
+  EXPECT_TRUE(_pViewer->GetReps().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, KRVTPSCommandCSOViewTest, ::testing::ValuesIn(kViewCases),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+TEST_F(KRVTPSCommandCSOTest, TheAxisGoesFromTheViewerItWasAddedToAndWithTheController) {
+  SectioningView("View.1");
+  auto viewer2 = KRVVar<KRV3DViewer>::Adopt(new KRV3DViewer("Viewer.2"));
+  auto window2 = KRVFrmWindow_var::Adopt(new KRVFrmWindow("Window.2", viewer2.get(), nullptr));
+  _pLayout->AddWindow(window2);
+
+  Select({At("View.1")});
+  EXPECT_EQ(Axes(_pViewer.get()), Strings{"View.1"});
+  // Another window becomes current: the next selection still takes the axis out of the first.
+  _pLayout->SetCurrentWindow(window2);
+  Select({});
+  EXPECT_TRUE(_pViewer->GetReps().empty());
+  EXPECT_TRUE(viewer2->GetReps().empty());
+
+  Select({At("View.1")});
+  EXPECT_EQ(Axes(viewer2.get()), Strings{"View.1"});
+  KRVTPSCommandCSO::RemoveCommandCSO();
+  EXPECT_TRUE(viewer2->GetReps().empty()) << "gone with the controller";
+  EXPECT_EQ(Journal({"DestroyRep"}).size(), 2u);
+}
+
+// --- View activation: the part's active view sections the window
+
+struct ActivationCase {
+  const char* _Name;
+  bool _Header = true;   // the host has the header that enables it
+  int _Switch = 1;       // "CheckActiveViewSectioning_PrtWks"; -1 for absent
+  bool _In2D = false;    // a 2D layout window is current
+  Names _Selected = {};  // relative to the set, set without processing the selection
+  Names _Sectioned = {};  // as ViewCase
+  int _Removals = 0;     // the window's filter and clipping taken off
+};
+
+void PrintTo(const ActivationCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class KRVTPSCommandCSOActivationTest : public KRVTPSCommandCSOTest,
+                                       public ::testing::WithParamInterface<ActivationCase> {
+ protected:
+  // The part holds a light set with an active view, then Set.1 whose active view is View.1.
+  void SetUp() override {
+    KRVTPSCommandCSOTest::SetUp();
+    KRVStandInScene& s = Scene();
+    KRVStandInObject* light = s.AddLightSet("Root/Part1", "Light.1");
+    KRVStandInObject* lightView = s.AddView("Root/Part1/Light.1", "View.L");
+    lightView->AddFacet("KRVIDriClippingFactory");
+    light->SetRelated(KRVStandInRole::ActiveView, lightView);
+    KRVStandInObject* part = Object("Root/Part1");
+    part->Unlink(KRVStandInRole::Sets, Object("Root/Part1/Set.1"));
+    part->Append(KRVStandInRole::Sets, Object("Root/Part1/Set.1"));
+    Object("Root/Part1/Set.1")->SetRelated(KRVStandInRole::ActiveView, SectioningView("View.1"));
+    SectioningView("View.2");
+    s.AddCapture("Root/Part1/Set.1", "Capture.1");
+    ASSERT_EQ(s.SetUIActivePath("Root/Part1"), S_OK);
+  }
+};
+
+const ActivationCase kActivationCases[] = {
+    {._Name = "TheActiveViewOfTheFirstStandardSet", ._Sectioned = {"View.1"}},
+    {._Name = "NothingWithoutTheHeader", ._Header = false},
+    {._Name = "SwitchedOffRemovesTheSectioning", ._Switch = 0, ._Removals = 1},
+    {._Name = "SwitchAbsentRemovesTheSectioning", ._Switch = -1, ._Removals = 1},
+    {._Name = "ASelectedViewIsLeftToTheSelectionProcessing", ._Selected = {"Plane.1", "View.2"}},
+    {._Name = "ACaptureWithoutViewYieldsNoViewPath",
+     ._Selected = {"Capture.1"},
+     ._Sectioned = {"View.1"}},
+    {._Name = "NothingIsAppliedInA2DWindow", ._In2D = true},
+    {._Name = "NothingIsRemovedInA2DWindow", ._Switch = 0, ._In2D = true},
+};
+
+TEST_P(KRVTPSCommandCSOActivationTest, SectionsByTheActiveViewWhenSwitchedOn) {
+  const ActivationCase& c = GetParam();
+  KRVFrmCommandSession session;
+  KRVCommandHeader_var header;
+  if (c._Header)
+    header = KRVCommandHeader_var::Adopt(
+        new KRVCommandHeader("KRVDfcActiveViewSectioningHdr", "KRVDfcBase", "KRVSectioningCmd"));
+  KRVSettingRepository* repository = KRVSettingRepository::GetRepository("KRVDfuCheckHeaderWkb");
+  if (c._Switch >= 0) repository->WriteSetting("CheckActiveViewSectioning_PrtWks", c._Switch);
+  KRVFrmWindow_var sheet;
+  if (c._In2D) {
+    sheet = KRVFrmWindow_var::Adopt(new KRV2DLWindow("Sheet.1", _pViewer.get(), nullptr));
+    _pLayout->AddWindow(sheet);
+    _pLayout->SetCurrentWindow(sheet);
+  }
+  std::vector<KRVBaseUnknown_var> selected;
+  for (const std::string& name : c._Selected) selected.emplace_back(Scene().MakePath(At(name)).get());
+  Scene().Editor()->GetCSO()->SetElements(selected);
+  KRVDbrFilterAndClippingController::Reset();
+  KRVJournal::Clear();
+
+  EXPECT_EQ(KRVTPSCommandCSO::ViewActivated(), S_OK);
+  EXPECT_EQ(Sectioned(), c._Sectioned);
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf(c._In2D ? "Sheet.1" : "Window.1"),
+            c._Removals);
+  EXPECT_TRUE(Axes(_pViewer.get()).empty()) << "activation shows no axis";
+  EXPECT_EQ(Diagnostics(), 0u);
+  if (c._In2D) {
+    EXPECT_EQ(sheet->GetAppliedClipping(), nullptr);
+    _pLayout->SetCurrentWindow(_pWindow);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Activation, KRVTPSCommandCSOActivationTest,
+                         ::testing::ValuesIn(kActivationCases),
+                         [](const ::testing::TestParamInfo<ActivationCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+TEST_F(KRVTPSCommandCSOTest, ASelectionWithoutViewSectionsByTheActiveViewAndTheSwitchFollows) {
+  KRVFrmCommandSession session;
+  auto header = KRVCommandHeader_var::Adopt(
+      new KRVCommandHeader("KRVDfcActiveViewSectioningHdr", "KRVDfcBase", "KRVSectioningCmd"));
+  Object("Root/Part1/Set.1")->SetRelated(KRVStandInRole::ActiveView, SectioningView("View.1"));
+  ASSERT_EQ(Scene().SetUIActivePath("Root/Part1"), S_OK);
+  KRVSettingRepository* repository = KRVSettingRepository::GetRepository("KRVDfuCheckHeaderWkb");
+  repository->WriteSetting("CheckActiveViewSectioning_PrtWks", 1);
+
+  KRVJournal::Clear();
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Sectioned(), Strings{"View.1"});
+  EXPECT_NE(_pWindow->GetAppliedClipping(), nullptr);
+  EXPECT_TRUE(_pViewer->GetReps().empty());
+
+  // Switched off: the sectioning is taken off at once, and by every later selection.
+  KRVDbrFilterAndClippingController::Reset();
+  repository->WriteSetting("CheckActiveViewSectioning_PrtWks", 0);
+  EXPECT_EQ(_pWindow->GetAppliedClipping(), nullptr);
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf("Window.1"), 1);
+  Select({At("Flatness.1")});
+  EXPECT_EQ(KRVDbrFilterAndClippingController::RemovalsOf("Window.1"), 3)
+      << "by the selection processing and by the activation it runs";
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1"), At("Flatness.1/TTRS.1"), At("Plane.1")}));
+}
 
 }  // namespace
