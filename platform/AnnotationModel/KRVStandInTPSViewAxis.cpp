@@ -42,10 +42,13 @@ HRESULT KRVStandInTPSViewAxis::GetTransformation(KRVMathTransformation& transfor
 HRESULT KRVStandInTPSViewAxis::BuildViewAxis(KRVITPSView* view, KRV3DBagRep* bag, int option1,
                                              int option2, int option3, int option4,
                                              KRVPathElement* path) {
-  const std::string name = KRVStandInAnswers::NameOf(view);
-  KRVJournal::Record("BuildViewAxis", name,
+  std::string names;
+  if (path)
+    for (const KRVBaseUnknown_var& element : path->Elements())
+      names += (names.empty() ? "" : "/") + KRVStandInAnswers::NameOf(element.get());
+  KRVJournal::Record("BuildViewAxis", KRVStandInAnswers::NameOf(view),
                      std::to_string(option1) + "," + std::to_string(option2) + "," +
-                         std::to_string(option3) + "," + std::to_string(option4));
+                         std::to_string(option3) + "," + std::to_string(option4) + ";" + names);
   if (!view || !bag || !path) return E_INVALIDARG;
   bag->SetContent("ViewAxis", view);
   return S_OK;

@@ -4,7 +4,8 @@
 
 // The stand-in view-axis services (TPS component 26): the transformation is process-wide, the
 // identity unless a test or a scene sets another; a view's axis is a bag whose content is
-// "ViewAxis" for the view (journal "BuildViewAxis", view, the options); the root specification
+// "ViewAxis" for the view (journal "BuildViewAxis", view, "<options>;<path>" with the names of
+// the path's objects joined by "/"); the root specification
 // object is the one a test or a scene sets (none after the platform's reset).
 class KRV_PLATFORM_API KRVStandInTPSViewAxis : public KRVITPSViewAxis {
  public:

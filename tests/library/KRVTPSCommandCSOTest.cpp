@@ -10,6 +10,7 @@
 #include "KRV3DViewer.h"
 #include "KRVApplicationFrame.h"
 #include "KRVCommandHeader.h"
+#include "KRVDbrClipping.h"
 #include "KRVDbrFilterAndClippingController.h"
 #include "KRVDisplaySceneTest.h"
 #include "KRVDlgCheckButton.h"
@@ -18,6 +19,7 @@
 #include "KRVFrmCommandSession.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmDelayedDestruction.h"
+#include "KRVFreshProcess.h"
 #include "KRVFrmLayout.h"
 #include "KRVGetMaxSelectionMove.h"
 #include "KRVHSO.h"
@@ -28,6 +30,7 @@
 #include "KRVStandInMBXPLMServices.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInTPSViewAxis.h"
+#include "KRVTPSBubbleBarManager.h"
 #include "KRVTPSCommandCSO.h"
 
 // What the tests read of the controller and its process-wide state.
@@ -45,6 +48,10 @@ class KRVTPSCommandCSOTestAccess {
     return KRVTPSCommandCSO::GetCommandCSO()->GenerateIdList(repPath, list);
   }
   static void HookViewer() { KRVTPSCommandCSO::GetCommandCSO()->AddShortHelpCD(); }
+  static KRVTPSBubbleBarManager* BubbleBar() {
+    return KRVTPSCommandCSO::TheCommandCSO ? KRVTPSCommandCSO::TheCommandCSO->_pBubbleBar
+                                           : nullptr;
+  }
 };
 
 namespace {
@@ -1178,5 +1185,141 @@ TEST_F(KRVTPSCommandCSOTest, ASelectionWithoutViewSectionsByTheActiveViewAndTheS
       << "by the selection processing and by the activation it runs";
   EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1"), At("Flatness.1/TTRS.1"), At("Plane.1")}));
 }
+
+// --- Light annotations
+
+// The annotations the TTRS services link to a selected object in the context of the selection,
+// found through the light services while they stand in, in light full mode and for a
+// sub-element of a visualization model in standard mode.
+struct LinkedObjectCase {
+  const char* _Name;
+  bool _LightFullMode;
+  const char* _LateType;
+  const char* _Services;  // the component the journal names
+};
+
+void PrintTo(const LinkedObjectCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class KRVTPSCommandCSOLinkedObjectTest : public KRVTPSCommandCSOTest,
+                                         public ::testing::WithParamInterface<LinkedObjectCase> {};
+
+const LinkedObjectCase kLinkedObjectCases[] = {
+    {"InLightFullMode", true, "KRVThing", "MBX 56"},
+    {"ASubElementInStandardMode", false, "KRVModelForSubElement", "MBX 56"},
+};
+
+TEST_P(KRVTPSCommandCSOLinkedObjectTest, HighlightsTheAnnotationsLinkedInTheContext) {
+  const LinkedObjectCase& c = GetParam();
+  if (c._LightFullMode) KRVStandInMBXPLMServices::SetFlags(true, true);
+  KRVStandInObject* thing = Scene().AddObject("Root/Part1/Set.1", "Thing", c._LateType);
+  thing->Append(KRVStandInRole::TTRS, Object(At("Flatness.1/TTRS.1")));
+  // What draws each element of the selected path.
+  for (const char* path : {"Root", "Root/Part1", "Root/Part1/Set.1"})
+    Object(path)->SetValue("RepId", 1);
+  thing->SetValue("RepId", 7);
+  ASSERT_EQ(Scene().SetUIActivePath("Root"), S_OK);
+  KRVJournal::Clear();
+  Select({At("Thing")});
+  // Light paths are re-rooted on the selection above its visualization model: here the whole
+  // selection, as it goes through none.
+  EXPECT_EQ(Highlighted(), (Strings{At("Thing"), At("Thing/") + At("Flatness.1"),
+                                    At("Thing/") + At("Flatness.1/TTRS.1")}));
+  EXPECT_EQ(Journal({"GetLinkedAnnotations"}),
+            Strings{std::string("GetLinkedAnnotations ") + c._Services + " Thing;Root;1,1,1,7"});
+}
+
+INSTANTIATE_TEST_SUITE_P(LinkedObject, KRVTPSCommandCSOLinkedObjectTest,
+                         ::testing::ValuesIn(kLinkedObjectCases),
+                         [](const ::testing::TestParamInfo<LinkedObjectCase>& info) {
+                           return std::string(info.param._Name);
+                         });
+
+// A view selected alone in light mode is found again below the instance that represents its
+// set and the instance's parents, and sectioned along that path.
+TEST_F(KRVTPSCommandCSOTest, AViewSelectedAloneInLightModeIsFoundAlongItsFixedPath) {
+  KRVStandInMBXPLMServices::SetFlags(true, true);
+  KRVStandInScene& s = Scene();
+  Object("Root")->AddFacet("KRVIImmObjectNavigate");
+  KRVStandInObject* instance =
+      s.AddObject("Root", "Inst.1", "ZephBSMInstance", {"KRVIImmObjectNavigate"});
+  s.AddObject("", "Folder", "KRVFolder");
+  KRVStandInObject* set = s.AddSet("Folder", "Set.Z");
+  ASSERT_TRUE(set);
+  set->SetRelated(KRVStandInRole::Owner, instance);
+  KRVStandInObject* view = s.AddView("Folder/Set.Z", "View.Z");
+  view->AddFacet("KRVIDriClippingFactory");
+
+  auto alone = KRVPathElement_var::Adopt(new KRVPathElement({KRVBaseUnknown_var(view)}));
+  auto selectAlone = [&] {
+    KRVJournal::Clear();
+    Scene().Editor()->GetCSO()->SetElements({KRVBaseUnknown_var(alone.get())});
+    KRVTPSCommandCSO::ProcessSelection();
+    return Journal({"BuildViewAxis"});
+  };
+  // Its own path below the instance that represents its set, and the instance's parents.
+  EXPECT_EQ(selectAlone(),
+            Strings{"BuildViewAxis View.Z 0,1,1,1;Root/Inst.1/Folder/Set.Z/View.Z"});
+  EXPECT_NE(_pWindow->GetAppliedClipping(), nullptr);
+  EXPECT_EQ(Diagnostics(), 0u);
+
+  // A representation that is no instance: reported, the path is left as it is.
+  set->SetRelated(KRVStandInRole::Owner, Object("Root"));
+  EXPECT_EQ(selectAlone(), Strings{"BuildViewAxis View.Z 0,1,1,1;View.Z"});
+  EXPECT_EQ(Diagnostics(), 1u);
+}
+
+// The bubble bar of light annotations in balloon mode: shown for the last selected, with the
+// others added to it; not for one that wants none, nor in refinement mode. The refinement mode
+// is read once per process, so each case runs in a fresh one.
+struct BubbleCase {
+  const char* _Name;
+  bool _Refinement;
+  double _FirstWantsBubble;  // "BubbleWanted" of the last selected
+  bool _Bar;
+};
+
+void PrintTo(const BubbleCase& c, std::ostream* os) {
+  *os << c._Name;
+}
+
+class KRVTPSCommandCSOBubbleDeathTest : public KRVTPSCommandCSOTest,
+                                        public ::testing::WithParamInterface<BubbleCase> {};
+
+const BubbleCase kBubbleCases[] = {
+    {"TheLastSelectedCarriesTheBarTheOthersJoinIt", false, 1, true},
+    {"NoBarForAnAnnotationThatWantsNone", false, 0, false},
+    {"NoBarInRefinementMode", true, 1, false},
+};
+
+TEST_P(KRVTPSCommandCSOBubbleDeathTest, ShowsTheBarOfTheLastSelectedLightAnnotation) {
+  const BubbleCase& c = GetParam();
+  KRVInFreshProcess([&](KRVFreshProcessChecks& check) {
+    if (!c._Refinement) KRVEnvironment::Set("KRV_NLU_LA", "1");
+    KRVStandInMBXPLMServices::SetFlags(true, false);
+    KRVStandInMBXPLMServices::SetBalloonsActivated(true);
+    for (const char* name : {"Light.1", "Light.2"})
+      Scene().AddLightObject("Root", name, "KRVTPSLightTPS");
+    Object("Root/Light.2")->SetValue("BubbleWanted", c._FirstWantsBubble);
+    Select({"Root/Light.1", "Root/Light.2"});
+    KRVTPSBubbleBarManager* bar = Access::BubbleBar();
+    check((bar != nullptr) == c._Bar, "a bar exactly when wanted");
+    if (bar) {
+      check(bar->GetBarView() != nullptr, "the bar is built");
+      check(Names(bar->GetLightAnnotations()) == Strings{"Light.2", "Light.1"},
+            "the last selected, then the others");
+    }
+    // The next selection hides and releases it.
+    Select({});
+    check(Access::BubbleBar() == nullptr, "released by the next selection");
+    KRVTPSCommandCSO::RemoveCommandCSO();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Bubbles, KRVTPSCommandCSOBubbleDeathTest, ::testing::ValuesIn(kBubbleCases),
+                         [](const ::testing::TestParamInfo<BubbleCase>& info) {
+                           return std::string(info.param._Name);
+                         });
 
 }  // namespace
