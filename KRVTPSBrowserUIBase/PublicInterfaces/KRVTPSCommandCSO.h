@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "KRVBaseUnknown_WR.h"
 #include "KRVListValKRVBaseUnknown_var.h"
 #include "KRVRawColl.h"
@@ -168,8 +170,10 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   HRESULT CasTTRS(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);
   HRESULT CasRepresentingTTRS(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso, int kind);
   HRESULT AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);
-  // `depth` counts the support features followed so far.
-  HRESULT AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso, int depth);
+  // `expanding` holds the TTRS whose support features lead here: one met again is not
+  // expanded, so that a model that loops back ends.
+  HRESULT AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso,
+                               std::vector<KRVBaseUnknown*>& expanding);
   HRESULT AddTTRSConstructedRGEToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);
   HRESULT AddRestrictedAreaToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);
   HRESULT AddTTRSRepresentedTTRSToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);

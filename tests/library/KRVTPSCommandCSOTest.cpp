@@ -16,10 +16,10 @@
 #include "KRVDlgCheckButton.h"
 #include "KRVDlgScreen.h"
 #include "KRVEnvironment.h"
+#include "KRVFreshProcess.h"
 #include "KRVFrmCommandSession.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmDelayedDestruction.h"
-#include "KRVFreshProcess.h"
 #include "KRVFrmLayout.h"
 #include "KRVGetMaxSelectionMove.h"
 #include "KRVHSO.h"
@@ -49,8 +49,7 @@ class KRVTPSCommandCSOTestAccess {
   }
   static void HookViewer() { KRVTPSCommandCSO::GetCommandCSO()->AddShortHelpCD(); }
   static KRVTPSBubbleBarManager* BubbleBar() {
-    return KRVTPSCommandCSO::TheCommandCSO ? KRVTPSCommandCSO::TheCommandCSO->_pBubbleBar
-                                           : nullptr;
+    return KRVTPSCommandCSO::TheCommandCSO ? KRVTPSCommandCSO::TheCommandCSO->_pBubbleBar : nullptr;
   }
 };
 
@@ -666,15 +665,19 @@ TEST_F(KRVTPSCommandCSOTest, AnIdentifierListIsDeletedOnlyWhenMadeHere) {
 }
 
 TEST_F(KRVTPSCommandCSOTest, ASupportFeatureThatLoopsBackEnds) {
-  // Plane.1 rests on Plane.2, which rests on TTRS.S, which is on Plane.1 again.
+  // Plane.1, the geometry of TTRS.1, rests on Plane.2, whose first TTRS is TTRS.1 again.
   KRVStandInObject* plane1 = In("Plane.1");
   plane1->AddFacet("KRVIRGE");
   plane1->SetRelated(KRVStandInRole::SupportFeature, In("Plane.2"));
+  In("Plane.2")->SetRelated(KRVStandInRole::TTRS, Object(At("Flatness.1/TTRS.1")));
+  Select({At("Flatness.1")});
+  EXPECT_EQ(Highlighted(), (Strings{At("Flatness.1"), At("Flatness.1/TTRS.1"), At("Plane.1")}));
+
+  // A longer loop: Plane.2's first TTRS is TTRS.S, on Plane.1 again. TTRS.S is expanded once.
   In("Plane.2")->SetRelated(KRVStandInRole::TTRS, LooseTTRS("Flatness.1", "TTRS.S", "Plane.1"));
   Select({At("Flatness.1")});
-  const Strings highlighted = Highlighted();
-  EXPECT_GT(highlighted.size(), 3u);
-  EXPECT_LT(highlighted.size(), 100u);
+  EXPECT_EQ(Highlighted(),
+            (Strings{At("Flatness.1"), At("Flatness.1/TTRS.1"), At("Plane.1"), At("Plane.1")}));
 }
 
 TEST_F(KRVTPSCommandCSOTest, ALightTTRSHighlightsTheCellsItNamesInTheTessellatedDocument) {
@@ -957,8 +960,8 @@ struct ViewCase {
   // Builds the views and captures; answers the paths to select, relative to the set.
   std::function<Names(KRVTPSCommandCSOTest&)> _Build;
   Names _Highlighted = {};  // relative to the set
-  Names _Sectioned = {};  // the objects whose clipping factory made the window's clipping
-  Names _Axes = {};  // the views whose axis the viewer shows
+  Names _Sectioned = {};    // the objects whose clipping factory made the window's clipping
+  Names _Axes = {};         // the views whose axis the viewer shows
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os) {
@@ -1075,12 +1078,12 @@ TEST_F(KRVTPSCommandCSOTest, TheAxisGoesFromTheViewerItWasAddedToAndWithTheContr
 
 struct ActivationCase {
   const char* _Name;
-  bool _Header = true;   // the host has the header that enables it
-  int _Switch = 1;       // "CheckActiveViewSectioning_PrtWks"; -1 for absent
-  bool _In2D = false;    // a 2D layout window is current
-  Names _Selected = {};  // relative to the set, set without processing the selection
+  bool _Header = true;    // the host has the header that enables it
+  int _Switch = 1;        // "CheckActiveViewSectioning_PrtWks"; -1 for absent
+  bool _In2D = false;     // a 2D layout window is current
+  Names _Selected = {};   // relative to the set, set without processing the selection
   Names _Sectioned = {};  // as ViewCase
-  int _Removals = 0;     // the window's filter and clipping taken off
+  int _Removals = 0;      // the window's filter and clipping taken off
 };
 
 void PrintTo(const ActivationCase& c, std::ostream* os) {
@@ -1137,7 +1140,8 @@ TEST_P(KRVTPSCommandCSOActivationTest, SectionsByTheActiveViewWhenSwitchedOn) {
     _pLayout->SetCurrentWindow(sheet);
   }
   std::vector<KRVBaseUnknown_var> selected;
-  for (const std::string& name : c._Selected) selected.emplace_back(Scene().MakePath(At(name)).get());
+  for (const std::string& name : c._Selected)
+    selected.emplace_back(Scene().MakePath(At(name)).get());
   Scene().Editor()->GetCSO()->SetElements(selected);
   KRVDbrFilterAndClippingController::Reset();
   KRVJournal::Clear();
@@ -1259,8 +1263,7 @@ TEST_F(KRVTPSCommandCSOTest, AViewSelectedAloneInLightModeIsFoundAlongItsFixedPa
     return Journal({"BuildViewAxis"});
   };
   // Its own path below the instance that represents its set, and the instance's parents.
-  EXPECT_EQ(selectAlone(),
-            Strings{"BuildViewAxis View.Z 0,1,1,1;Root/Inst.1/Folder/Set.Z/View.Z"});
+  EXPECT_EQ(selectAlone(), Strings{"BuildViewAxis View.Z 0,1,1,1;Root/Inst.1/Folder/Set.Z/View.Z"});
   EXPECT_NE(_pWindow->GetAppliedClipping(), nullptr);
   EXPECT_EQ(Diagnostics(), 0u);
 
@@ -1317,7 +1320,8 @@ TEST_P(KRVTPSCommandCSOBubbleDeathTest, ShowsTheBarOfTheLastSelectedLightAnnotat
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Bubbles, KRVTPSCommandCSOBubbleDeathTest, ::testing::ValuesIn(kBubbleCases),
+INSTANTIATE_TEST_SUITE_P(Bubbles, KRVTPSCommandCSOBubbleDeathTest,
+                         ::testing::ValuesIn(kBubbleCases),
                          [](const ::testing::TestParamInfo<BubbleCase>& info) {
                            return std::string(info.param._Name);
                          });

@@ -1,5 +1,6 @@
 #include "KRVTPSCommandCSO.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -134,9 +135,6 @@ constexpr int kEveryGeometricElement = 3;
 constexpr int kFromAnnotations = 1;
 // Relation kind of the TTRS that represent the TTRS of a constructed geometry.
 constexpr int kFromConstructedGeometry = 12;
-// How deep the support features of geometric elements are followed into further TTRS; a model
-// that loops back does not recurse for ever.
-constexpr int kMaxSupportDepth = 32;
 
 // The object as the class T when it is a kind of T by its class descriptor; borrowed.
 template <class T>
@@ -1757,12 +1755,16 @@ HRESULT KRVTPSCommandCSO::CasRepresentingTTRS(KRVITTRS* ttrs, KRVPathElement* pa
 }
 
 HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso) {
-  return AddTTRSGeometryToHSO(ttrs, path, hso, 0);
+  std::vector<KRVBaseUnknown*> expanding;
+  return AddTTRSGeometryToHSO(ttrs, path, hso, expanding);
 }
 
 HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso,
-                                               int depth) {
+                                               std::vector<KRVBaseUnknown*>& expanding) {
   if (!ttrs || !path || !hso || !_piTTRSServices) return E_FAIL;
+  KRVBaseUnknown* self = ttrs->GetImpl();
+  if (std::find(expanding.begin(), expanding.end(), self) != expanding.end()) return S_OK;
+  expanding.push_back(self);
   KRVITPSList_var elements;
   if (FAILED(_piTTRSServices->GetGeometricElements(ttrs, kEveryGeometricElement,
                                                    elements.GetAddress())))
@@ -1783,7 +1785,7 @@ HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* p
           BuildPathElementAndAddToHSO(proxy.get(), path, hso);
       }
     }
-    if (KRVIMBXGeometry_var geometry(feature); geometry && depth < kMaxSupportDepth) {
+    if (KRVIMBXGeometry_var geometry(feature); geometry) {
       KRVITPSList_var supportTTRS;
       if (SUCCEEDED(geometry->GetTTRSList(supportTTRS.GetAddress())) && supportTTRS) {
         unsigned int count = 0;
@@ -1791,7 +1793,7 @@ HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* p
         if (SUCCEEDED(supportTTRS->Count(count)) && count > 0 &&
             SUCCEEDED(supportTTRS->Item(0, &first))) {
           KRVITTRS_var next(KRVBaseUnknown_var::Adopt(first));
-          if (next) AddTTRSGeometryToHSO(next.get(), path, hso, depth + 1);
+          if (next) AddTTRSGeometryToHSO(next.get(), path, hso, expanding);
         }
       }
     }
@@ -1801,6 +1803,7 @@ HRESULT KRVTPSCommandCSO::AddTTRSGeometryToHSO(KRVITTRS* ttrs, KRVPathElement* p
       services->HighlightFeature(feature.get(), hso, 1, 0);
     }
   });
+  expanding.pop_back();
   return added == count ? S_OK : E_FAIL;
 }
 
