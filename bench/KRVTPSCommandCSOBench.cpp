@@ -3,6 +3,10 @@
 // implementation must make, through the same host services: the selection itself again, then
 // for each annotation its TTRS and its geometry, built, turned into representation paths and
 // added silently, and one closing notification.
+//
+// Cross-highlighting one selected constructed geometry whose TTRS carries many annotations:
+// the annotations applied to the TTRS and those the TTRS services link to the geometry, each
+// with its TTRS. Its floor adds the same representation paths through the same services.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +26,7 @@
 #include "KRVJournal.h"
 #include "KRVPlatformReset.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
 #include "KRVTPSCommandCSO.h"
 
@@ -156,6 +161,122 @@ void BM_CrossHighlightFloor(benchmark::State& state) {
   state.SetComplexityN(count);
 }
 
+// One plane of a part's set, resting on one TTRS that `count` flatnesses are applied to; the
+// plane selected, in a workbench switched on.
+struct GeometryModel {
+  explicit GeometryModel(int count) {
+    KRVPlatformReset::Run();
+    KRVSettingRepository::Create("KRVDfuCheckHeaderWkb").WriteSetting("CheckCSO_PrtWks", 1);
+    KRVFrmContext::SetWorkbench("PrtWks");
+    _pScene = std::make_unique<KRVStandInScene>();
+    KRVStandInScene& s = *_pScene;
+    s.AddProduct("", "Root");
+    s.AddPart("Root", "Part1");
+    s.AddSet("Root/Part1", "Set.1");
+    s.AddGeometry("Root/Part1/Set.1", "Plane.1");
+    KRVStandInObject* ttrs = nullptr;
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "Flatness." + std::to_string(i);
+      KRVStandInObject* flatness = s.AddTolerance("Root/Part1/Set.1", name, 0.1);
+      if (!ttrs) {
+        ttrs = s.AddTTRS("Root/Part1/Set.1/" + name, "TTRS", {"Root/Part1/Set.1/Plane.1"});
+      } else {
+        ttrs->Append(KRVStandInRole::Annotations, flatness);
+        flatness->Append(KRVStandInRole::TTRS, ttrs);
+      }
+    }
+    _pTTRS = ttrs;
+    s.Editor()->GetCSO()->SetElements({KRVBaseUnknown_var(s.MakePath("Root/Part1/Set.1/Plane.1"))});
+    KRVTPSCommandCSO::Init();
+    KRVJournal::Clear();
+  }
+  ~GeometryModel() {
+    KRVTPSCommandCSO::RemoveCommandCSO();
+    _pScene.reset();
+    KRVPlatformReset::Run();
+  }
+  KRVHSO& HSO() const { return *_pScene->Editor()->GetHSO(); }
+
+  std::unique_ptr<KRVStandInScene> _pScene;
+  KRVStandInObject* _pTTRS = nullptr;
+};
+
+// The floor of a selected geometry: the selection again, then twice (applied to the TTRS,
+// linked to the geometry) each annotation and its TTRS, and the geometry of the TTRS.
+class GeometryFloor {
+ public:
+  GeometryFloor() { KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUI); }
+  ~GeometryFloor() {
+    if (_piUI) _piUI->Release();
+  }
+
+  void Run(const GeometryModel& model) {
+    KRVHSO& hso = model.HSO();
+    KRVPathElement_var path(model._pScene->Editor()->GetCSO()->GetElement(1));
+    hso.Empty();
+    hso.AddElements(path.get());
+    hso.EndAddElements();
+    const std::vector<KRVBaseUnknown_var> annotations =
+        model._pTTRS->Related(KRVStandInRole::Annotations);
+    auto addAnnotations = [&] {
+      for (const KRVBaseUnknown_var& annotation : annotations) {
+        Add(annotation.get(), path.get(), hso);
+        Add(model._pTTRS, path.get(), hso);
+      }
+    };
+    addAnnotations();
+    Add(path->GetLeaf(), path.get(), hso);
+    addAnnotations();
+    hso.EndAddElements();
+  }
+
+ private:
+  void Add(KRVBaseUnknown* object, KRVPathElement* path, KRVHSO& hso) {
+    KRVIBuildPath_var builder(object);
+    KRVPathElement_var built, representation;
+    bool highlightable = false;
+    builder->BuildPath(path, built.GetAddress());
+    _piUI->GetRepresentationPath(built.get(), representation.GetAddress(), highlightable);
+    _piUI->AddRepresentationPathToHSO(representation.get(), &hso, 1, 0);
+  }
+
+  KRVITPSUIServices* _piUI = nullptr;
+};
+
+void BM_CrossHighlightGeometry(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  GeometryModel model(count);
+  GeometryFloor floor;
+  const int expected = 1 + 4 * count + 1;
+  double dispatch = 0.0, floorTime = 0.0;
+  size_t calls = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    KRVTPSCommandCSO::ProcessSelection();
+    dispatch += std::chrono::duration<double>(Clock::now() - start).count();
+    state.PauseTiming();
+    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong highlight set");
+    calls += KRVJournal::Entries().size();
+    KRVJournal::Clear();
+    const auto floorStart = Clock::now();
+    floor.Run(model);
+    floorTime += std::chrono::duration<double>(Clock::now() - floorStart).count();
+    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong floor highlight set");
+    KRVJournal::Clear();
+    state.ResumeTiming();
+  }
+  state.counters["ratio_to_floor"] = floorTime > 0.0 ? dispatch / floorTime : 0.0;
+  state.counters["host_calls_per_annotation"] = static_cast<double>(calls) /
+                                                static_cast<double>(count) /
+                                                static_cast<double>(state.iterations());
+  state.SetComplexityN(count);
+}
+
+BENCHMARK(BM_CrossHighlightGeometry)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(BM_CrossHighlightSelection)
     ->RangeMultiplier(10)
     ->Range(1000, 100000)

@@ -2,8 +2,9 @@
 #include "KRVHostAskRegistration.h"
 #include "KRVTPSCommandCSO.h"
 
-// What the annotation workbench asks of the selection controller when it starts: the
-// controller made, then the short help of the current viewer hooked.
+// What the annotation workbench asks of the selection controller when it starts (the controller
+// made, then the short help of the current viewer hooked), and what the activate-and-display
+// toolbox tells it when a view is activated.
 namespace {
 
 const std::vector<KRVHostAskRow> kRows = {
@@ -31,6 +32,15 @@ const std::vector<KRVHostAskRow> kRows = {
            controller->AddShortHelpCD();
            return S_OK;
          }},
+    {._Of = "KRVTPSCommandCSO",
+     ._OfObject = false,
+     ._Operation = "ViewActivated",
+     ._Arguments = {},
+     ._Doc = "a view was activated: with the header \"KRVDfcActiveViewSectioningHdr\" and the "
+             "switch \"CheckActiveViewSectioning_\" + workbench on, the window is sectioned by the "
+             "part's active view unless a view or capture is selected; off, its sectioning is "
+             "taken off; answers nothing but its status",
+     ._Call = [](KRVHostAskCall&) { return KRVTPSCommandCSO::ViewActivated(); }},
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

@@ -12,6 +12,7 @@
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
 #include "KRVStandInTooltipItem.h"
+#include "KRVStandInTPSViewAxis.h"
 #include "KRVStandInViewGeometry.h"
 
 namespace {
@@ -174,6 +175,28 @@ bool EachReference(const KRVHostApply& a, const json& at, const Paths& reference
     link(a.Scene(), a._Object, *object);
   }
   return true;
+}
+
+// A key naming the objects the node is related to under `role` (names of its siblings, or
+// paths), after giving the node `facet` when there is one; each must exist.
+KRVHostAttribute Relation(const char* key, Kinds kinds, const char* doc, const char* role,
+                          const char* facet = nullptr) {
+  return {._Key = key,
+          ._Kinds = std::move(kinds),
+          ._Doc = doc,
+          ._Phase = Phase::Link,
+          ._Read = A::ReadAs<Paths>(),
+          ._Apply = [role, facet](const KRVHostApply& a, const json& at, const std::any& value) {
+            const Paths& references = *std::any_cast<Paths>(&value);
+            if (facet) a._Object.AddFacet(facet);
+            for (size_t i = 0; i < references.size(); ++i) {
+              const std::string path = a.Resolve(references[i]);
+              KRVStandInObject* object = a.Scene().Find(path);
+              if (!object) return a.Missing(at[i], path);
+              a._Object.Append(role, object);
+            }
+            return true;
+          }};
 }
 
 const std::vector<KRVHostAttribute> kAttributes = {
@@ -662,6 +685,71 @@ const std::vector<KRVHostAttribute> kAttributes = {
          if (!feature) return a.Missing(at[i], paths[i]);
          a._Object.Append(KRVStandInRole::SurfaceFeatures, feature);
        }
+       return true;
+     })},
+
+    {._Key = "associatedView",
+     ._Kinds = {"capture"},
+     ._Doc = "the view the capture was taken from, apart from its active view: a sibling or a "
+             "path; selecting the capture highlights it, shows its axis and sections by the "
+             "capture",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& reference) {
+           const std::string path = a.Resolve(reference);
+           KRVStandInObject* view = a.Scene().Find(path);
+           if (!view) return a.Missing(at, path);
+           if (!view->HasFacet("KRVITPSView"))
+             return a.Fail(at, KRVHostQuote(path) + " is not a view");
+           a._Object.SetRelated(KRVStandInRole::AssociatedView, view);
+           return true;
+         })},
+
+    // --- What cross-highlighting follows from selected geometry and other objects.
+    Relation("support", {"geometry"},
+             "the feature the geometry rests on, a sibling or a path: the geometry is an RGE of "
+             "its TTRS, and the feature's own first TTRS, its proxy and its highlight come with it",
+             KRVStandInRole::SupportFeature, "KRVIRGE"),
+    {._Key = "thread",
+     ._Kinds = {"geometry"},
+     ._Doc = "bool: a thread; selected, it highlights its first TTRS when it represents it",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json& at, const bool& thread) {
+       return !thread || AddFacet(a, at, "KRVITPSThread");
+     })},
+    Relation("represents", {"geometry", "object"},
+             "paths of the TTRS the object represents (a thread's own, or TTRS whose represented "
+             "TTRS are highlighted with it)",
+             KRVStandInRole::RepresentedTTRS),
+    Relation("components", {"object"},
+             "the components of a sub-node (siblings or paths): the object becomes a sub-node and "
+             "selecting it highlights them",
+             KRVStandInRole::SubNodeComponents, "KRVITPSSubNode"),
+    Relation("associations", {"annotation", "tolerance", "dimension", "geometry", "object"},
+             "the objects associated with it (siblings or paths), highlighted when it is selected",
+             KRVStandInRole::Associations),
+    Relation("linkedLight", {"geometry", "object"},
+             "the light annotations linked to it (siblings or paths)", KRVStandInRole::LinkedLight),
+    Relation("imports", {"geometry", "object"},
+             "the imports it is selected in (paths): what they bring is highlighted with it",
+             KRVStandInRole::Imports),
+    Relation("brings", {"object"},
+             "what an import brings (siblings or paths); the object becomes an import, a child of "
+             "an importRoot",
+             KRVStandInRole::ImportObjects, "KRVISpecObject"),
+    {._Key = "importRoot",
+     ._Kinds = {"object"},
+     ._Doc = "bool: the root specification object of the session, whose children are the imports",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json&, const bool& root) {
+       if (!root) return true;
+       a._Object.AddFacet("KRVISpecObject");
+       a._Object.AddFacet("KRVIDescendants");
+       for (const KRVBaseUnknown_var& child : a._Object.Related(KRVStandInRole::Children))
+         a._Object.Append(KRVStandInRole::Descendants, child.get());
+       KRVStandInTPSViewAxis::SetRootSpecObject(&a._Object);
        return true;
      })},
 

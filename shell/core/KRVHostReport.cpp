@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "KRV3DBagRep.h"
 #include "KRV3DViewer.h"
 #include "KRVApplication.h"
 #include "KRVContextualHelpHeader.h"
@@ -272,6 +273,21 @@ json KRVHostReporter::Window() const {
   };
   w["clipping"] = described(clipping);
   w["filter"] = described(filter);
+  // The temporary representations the viewer shows (a view's axis and the view).
+  json representations = json::array();
+  if (KRVVizViewer* shown = window->GetViewer())
+    for (const KRVBaseUnknown_var& rep : shown->GetReps()) {
+      json entry = {{"kind", rep->ClassName()}};
+      if (KRVVar<KRV3DBagRep> bag(rep); bag) {
+        entry["content"] = bag->GetContentName();
+        json of = json::array();
+        for (const KRVBaseUnknown_var& object : bag->GetContentObjects())
+          of.push_back(_Session.NameOf(object.get()));
+        entry["of"] = std::move(of);
+      }
+      representations.push_back(std::move(entry));
+    }
+  w["representations"] = std::move(representations);
   return w;
 }
 
@@ -496,6 +512,13 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
     };
     out << "; clipping " << named(w["clipping"]);
     out << "; filter " << named(w["filter"]);
+    for (const json& rep : w["representations"]) {
+      out << "; shows " << Str(rep["kind"]);
+      if (rep.contains("content")) {
+        out << " " << Str(rep["content"]);
+        for (const json& of : rep["of"]) out << " " << Str(of);
+      }
+    }
     out << "; pointer (" << w["pointer"][0].dump() << ", " << w["pointer"][1].dump() << ")\n";
   }
 

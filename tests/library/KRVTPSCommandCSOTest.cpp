@@ -56,7 +56,7 @@ class KRVTPSCommandCSOTestAccess {
 namespace {
 
 using Access = KRVTPSCommandCSOTestAccess;
-using Names = std::vector<std::string>;
+using NameList = std::vector<std::string>;
 constexpr const char* kSet = "Root/Part1/Set.1/";
 
 // A part with one annotation set: three planes, the flatness "Flatness.1" resting on "Plane.1"
@@ -958,10 +958,10 @@ INSTANTIATE_TEST_SUITE_P(LinkedSearch, KRVTPSCommandCSOLinkedSearchTest,
 struct ViewCase {
   const char* _Name;
   // Builds the views and captures; answers the paths to select, relative to the set.
-  std::function<Names(KRVTPSCommandCSOTest&)> _Build;
-  Names _Highlighted = {};  // relative to the set
-  Names _Sectioned = {};    // the objects whose clipping factory made the window's clipping
-  Names _Axes = {};         // the views whose axis the viewer shows
+  std::function<NameList(KRVTPSCommandCSOTest&)> _Build;
+  NameList _Highlighted = {};  // relative to the set
+  NameList _Sectioned = {};    // the objects whose clipping factory made the window's clipping
+  NameList _Axes = {};         // the views whose axis the viewer shows
 };
 
 void PrintTo(const ViewCase& c, std::ostream* os) {
@@ -976,7 +976,7 @@ const ViewCase kViewCases[] = {
      ._Build =
          [](KRVTPSCommandCSOTest& t) {
            t.SectioningView("View.1");
-           return Names{"View.1"};
+           return NameList{"View.1"};
          },
      ._Highlighted = {"View.1"},
      ._Sectioned = {"View.1"},
@@ -986,7 +986,7 @@ const ViewCase kViewCases[] = {
          [](KRVTPSCommandCSOTest& t) {
            t.SectioningView("View.1");
            t.SectioningView("View.2");
-           return Names{"View.1", "View.2"};
+           return NameList{"View.1", "View.2"};
          },
      ._Highlighted = {"View.1", "View.2"},
      ._Sectioned = {"View.2"},
@@ -998,7 +998,7 @@ const ViewCase kViewCases[] = {
            KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
            capture->SetRelated(KRVStandInRole::AssociatedView, view);
            capture->SetRelated(KRVStandInRole::ActiveView, view);
-           return Names{"Capture.1"};
+           return NameList{"Capture.1"};
          },
      ._Highlighted = {"Capture.1", "View.1"},
      ._Sectioned = {"View.1"},
@@ -1009,7 +1009,7 @@ const ViewCase kViewCases[] = {
            KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
            // What the checks after the capture check would add.
            capture->Append(KRVStandInRole::Associations, t.In("Plane.3"));
-           return Names{"Capture.1"};
+           return NameList{"Capture.1"};
          },
      ._Highlighted = {"Capture.1"}},
     {._Name = "AViewAndACaptureOfTheSameDispatchSectionOnce",
@@ -1020,7 +1020,7 @@ const ViewCase kViewCases[] = {
            KRVStandInObject* capture = t.Scene().AddCapture("Root/Part1/Set.1", "Capture.1");
            capture->SetRelated(KRVStandInRole::AssociatedView, view);
            capture->SetRelated(KRVStandInRole::ActiveView, view);
-           return Names{"Capture.1", "View.2"};
+           return NameList{"Capture.1", "View.2"};
          },
      // The view, processed first, sets the section; the capture's view is not added then.
      ._Highlighted = {"Capture.1", "View.2"},
@@ -1078,12 +1078,12 @@ TEST_F(KRVTPSCommandCSOTest, TheAxisGoesFromTheViewerItWasAddedToAndWithTheContr
 
 struct ActivationCase {
   const char* _Name;
-  bool _Header = true;    // the host has the header that enables it
-  int _Switch = 1;        // "CheckActiveViewSectioning_PrtWks"; -1 for absent
-  bool _In2D = false;     // a 2D layout window is current
-  Names _Selected = {};   // relative to the set, set without processing the selection
-  Names _Sectioned = {};  // as ViewCase
-  int _Removals = 0;      // the window's filter and clipping taken off
+  bool _Header = true;       // the host has the header that enables it
+  int _Switch = 1;           // "CheckActiveViewSectioning_PrtWks"; -1 for absent
+  bool _In2D = false;        // a 2D layout window is current
+  NameList _Selected = {};   // relative to the set, set without processing the selection
+  NameList _Sectioned = {};  // as ViewCase
+  int _Removals = 0;         // the window's filter and clipping taken off
 };
 
 void PrintTo(const ActivationCase& c, std::ostream* os) {
