@@ -1087,6 +1087,7 @@ HRESULT KRVTPSCommandCSO::CasLightTPSSelection(KRVITPSLightVIDAvailability* avai
 HRESULT KRVTPSCommandCSO::FixLightPath(KRVPathElement* ioPath) {
   if (!KRVDfuCheckPointer(ioPath)) return E_FAIL;
   KRVBaseUnknown* iObj = ioPath->GetLeaf();
+  if (!KRVDfuCheckPointer(iObj)) return E_FAIL;
   KRVITPSView_var qiView(iObj);
   KRVIMBXCapture_var qiCapture(iObj);
   if (!KRVDfuCheckBool(qiView || qiCapture)) return E_FAIL;
@@ -1096,6 +1097,7 @@ HRESULT KRVTPSCommandCSO::FixLightPath(KRVPathElement* ioPath) {
     qiView->GetSet(srTPSSet.GetAddress());
   else
     qiCapture->GetSet(srTPSSet.GetAddress());
+  if (!KRVDfuCheckHandler(srTPSSet)) return E_FAIL;
   KRVIMBXSet_var srSet(srTPSSet);
   if (!KRVDfuCheckHandler(srSet)) return E_FAIL;
   KRVBaseUnknown_var srRepInst;
@@ -1109,17 +1111,16 @@ HRESULT KRVTPSCommandCSO::FixLightPath(KRVPathElement* ioPath) {
   KRVPathElement_var srPath;
   qiBuildPath->BuildPath(nullptr, srPath.GetAddress());
   if (!KRVDfuCheckHandler(srPath)) return E_FAIL;
+  KRVIImmObjectNavigate_var srObjNav(srRepInst);
+  if (!KRVDfuCheckHandler(srObjNav)) return E_FAIL;
 
   *ioPath = *srPath;
   ioPath->AddFatherElement(srRepInst.get());
-  KRVBaseUnknown_var current = srRepInst;
-  for (;;) {
-    KRVIImmObjectNavigate_var srObjNav(current);
-    if (!srObjNav) break;
+  while (srObjNav) {
     KRVBaseUnknown_var parent;
     if (srObjNav->GetParent(parent.GetAddress()) != S_OK || !parent) break;
     ioPath->AddFatherElement(parent.get());
-    current = parent;
+    srObjNav = KRVIImmObjectNavigate_var(parent);
   }
   return S_OK;
 }
