@@ -1271,6 +1271,11 @@ TEST_F(KRVTPSCommandCSOTest, AViewSelectedAloneInLightModeIsFoundAlongItsFixedPa
   set->SetRelated(KRVStandInRole::Owner, Object("Root"));
   EXPECT_EQ(selectAlone(), Strings{"BuildViewAxis View.Z 0,1,1,1;View.Z"});
   EXPECT_EQ(Diagnostics(), 1u);
+  // An instance that cannot be navigated: reported too, before the path is touched.
+  set->SetRelated(KRVStandInRole::Owner, instance);
+  instance->RemoveFacet("KRVIImmObjectNavigate");
+  EXPECT_EQ(selectAlone(), Strings{"BuildViewAxis View.Z 0,1,1,1;View.Z"});
+  EXPECT_EQ(Diagnostics(), 2u);
 }
 
 // The bubble bar of light annotations in balloon mode: shown for the last selected, with the
