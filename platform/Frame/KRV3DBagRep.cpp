@@ -24,6 +24,13 @@ void KRV3DBagRep::SetContent(std::string name, KRVBaseUnknown* object) {
   _Objects.emplace_back(object);
 }
 
+std::vector<KRVBaseUnknown_var> KRV3DBagRep::GetContentObjects() const {
+  std::vector<KRVBaseUnknown_var> alive;
+  for (const KRVWeakVar<KRVBaseUnknown>& object : _Objects)
+    if (KRVBaseUnknown_var held = object.Lock()) alive.push_back(std::move(held));
+  return alive;
+}
+
 void KRV3DBagRep::SetDisplayProperty(int value) {
   _DisplayProperty = value;
   KRVJournal::Record("SetDisplayProperty", "3DBagRep", std::to_string(value));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KRVVar.h"
+#include "KRVWeakVar.h"
 
 // A bag representation of the visualization: a temporary representation made of what is put
 // into it (a view's axis, ...), which a viewer shows once it is added to it. Made by CreateRep
@@ -19,10 +20,11 @@ class KRV_PLATFORM_API KRV3DBagRep : public KRVInterface<KRV3DBagRep> {
   static KRV3DBagRep* CreateRep();
   void Destroy();
 
-  // What the bag draws: a name for what was built into it, and the objects it was built for.
+  // What the bag draws: a name for what was built into it, and the objects it was built for,
+  // held weakly (graphics do not keep the model alive): those still alive, in order.
   void SetContent(std::string name, KRVBaseUnknown* object);
   const std::string& GetContentName() const { return _Content; }
-  const std::vector<KRVBaseUnknown_var>& GetContentObjects() const { return _Objects; }
+  std::vector<KRVBaseUnknown_var> GetContentObjects() const;
   // Its display property (the host's setter of a bag representation; 0 until set).
   void SetDisplayProperty(int value);
   int GetDisplayProperty() const { return _DisplayProperty; }
@@ -33,7 +35,7 @@ class KRV_PLATFORM_API KRV3DBagRep : public KRVInterface<KRV3DBagRep> {
  private:
   KRV3DBagRep() = default;
   std::string _Content;
-  std::vector<KRVBaseUnknown_var> _Objects;
+  std::vector<KRVWeakVar<KRVBaseUnknown>> _Objects;
   int _DisplayProperty = 0;
 };
 

@@ -1074,6 +1074,20 @@ TEST_F(KRVTPSCommandCSOTest, TheAxisGoesFromTheViewerItWasAddedToAndWithTheContr
   EXPECT_EQ(Journal({"DestroyRep"}).size(), 2u);
 }
 
+TEST_F(KRVTPSCommandCSOTest, AnAxisStillShownKeepsNoModelObjectAlive) {
+  KRVWeakVar<KRVBaseUnknown> view(SectioningView("View.1"));
+  Select({At("View.1")});
+  ASSERT_EQ(Axes(_pViewer.get()), Strings{"View.1"});
+  // The model goes while the controller still shows the axis, as when a session ends.
+  Scene().Editor()->GetCSO()->Empty();
+  Scene().Editor()->GetHSO()->Empty();
+  _pScene.reset();
+  EXPECT_FALSE(view.Lock());
+  EXPECT_TRUE(Axes(_pViewer.get()).empty());
+  KRVTPSCommandCSO::RemoveCommandCSO();
+  EXPECT_TRUE(_pViewer->GetReps().empty());
+}
+
 // --- View activation: the part's active view sections the window
 
 struct ActivationCase {
