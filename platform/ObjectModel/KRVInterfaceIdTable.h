@@ -12,7 +12,10 @@
 // Values by interface, for the lookups a query makes: an open-addressed table on the
 // identifier's hash, so a lookup reads one or two slots. Names confirm a hash; an identifier
 // whose name is static (KRVIid<I>) is recognised again by the address of its name, so the
-// constants of the interfaces are confirmed without reading the name.
+// constants of the interfaces are confirmed without reading the name. Each module that queries
+// an interface (the platform, the library, a test) has a constant of its own, at an address of
+// its own: a slot remembers a few of them, so that queries from several modules in turn do not
+// read the name each time.
 template <class V>
 class KRVInterfaceIdTable {
  public:
@@ -31,7 +34,7 @@ class KRVInterfaceIdTable {
       slot->_Used = true;
       slot->_Hash = iid.Hash();
       slot->_Name = std::string(iid.Name());
-      slot->_pStaticName = iid.IsStatic() ? iid.Name().data() : nullptr;
+      if (iid.IsStatic()) slot->Remember(iid.Name().data());
       slot->_Value = std::move(initial);
       ++_Count;
     }
@@ -45,21 +48,36 @@ class KRVInterfaceIdTable {
   }
 
  private:
+  static constexpr std::size_t kStaticNames = 4;
+
   struct Slot {
     bool _Used = false;
     std::uint64_t _Hash = 0;
-    mutable const char* _pStaticName = nullptr;
+    // Addresses of static names confirmed equal to _Name, the latest in turn replacing the
+    // oldest.
+    mutable const char* _pStaticNames[kStaticNames] = {};
+    mutable std::size_t _NextStatic = 0;
     std::string _Name;
     V _Value{};
+
+    bool IsKnownStatic(const char* name) const {
+      for (const char* known : _pStaticNames)
+        if (known == name) return true;
+      return false;
+    }
+    void Remember(const char* name) const {
+      _pStaticNames[_NextStatic] = name;
+      _NextStatic = (_NextStatic + 1) % kStaticNames;
+    }
   };
 
   static bool Matches(const Slot& slot, const KRVInterfaceId& iid) {
     if (slot._Hash != iid.Hash()) return false;
     const std::string_view name = iid.Name();
-    if (iid.IsStatic() && slot._pStaticName == name.data() && slot._Name.size() == name.size())
+    if (iid.IsStatic() && slot._Name.size() == name.size() && slot.IsKnownStatic(name.data()))
       return true;
     if (std::string_view(slot._Name) != name) return false;
-    if (iid.IsStatic()) slot._pStaticName = name.data();
+    if (iid.IsStatic()) slot.Remember(name.data());
     return true;
   }
 

@@ -1,9 +1,10 @@
 #include "KRVTPSUpdateManager.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
@@ -40,32 +41,78 @@ KRVTPSUpdateManager* KRVTPSUpdateManager::_Cmd = nullptr;
 namespace {
 
 // The visual properties of the objects an application touches, obtained once per object while
-// the application runs: it reads and writes each annotation's show attribute several times.
+// the application runs: it reads and writes each annotation's show attribute several times. An
+// open-addressed table on the implementation object, sized for the annotations at the start,
+// so that a lookup allocates nothing.
 class KRVVisPropertiesCache {
  public:
-  KRVVisPropertiesCache() : _pPrevious(_pCurrent) { _pCurrent = this; }
+  explicit KRVVisPropertiesCache(size_t expected) : _pPrevious(_pCurrent) {
+    size_t size = 16;
+    while (size < expected * 2) size *= 2;
+    _Slots.resize(size);
+    _pCurrent = this;
+  }
   ~KRVVisPropertiesCache() { _pCurrent = _pPrevious; }
   KRVVisPropertiesCache(const KRVVisPropertiesCache&) = delete;
   KRVVisPropertiesCache& operator=(const KRVVisPropertiesCache&) = delete;
 
-  // The object's visual properties (null when it has none): from the running application's
-  // cache when there is one.
-  static KRVIVisProperties_var Of(KRVBaseUnknown* object) {
-    if (!_pCurrent || !object) return KRVIVisProperties_var(object);
-    auto [it, added] = _pCurrent->_Properties.try_emplace(object->GetImpl());
-    if (added) it->second = KRVIVisProperties_var(object);
-    return it->second;
+  // The object's visual properties (null when it has none): borrowed from the running
+  // application's cache when there is one, else obtained into `holder`.
+  static KRVIVisProperties* Of(KRVBaseUnknown* object, KRVIVisProperties_var& holder) {
+    if (!_pCurrent || !object) {
+      holder = KRVIVisProperties_var(object);
+      return holder.get();
+    }
+    return _pCurrent->Find(object);
   }
 
  private:
-  std::unordered_map<KRVBaseUnknown*, KRVIVisProperties_var> _Properties;
+  struct Slot {
+    KRVBaseUnknown* _pKey = nullptr;
+    KRVIVisProperties_var _pProperties;
+  };
+
+  KRVIVisProperties* Find(KRVBaseUnknown* object) {
+    KRVBaseUnknown* key = object->GetImpl();
+    if ((_Count + 1) * 2 > _Slots.size()) Grow();
+    const size_t mask = _Slots.size() - 1;
+    for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+      Slot& slot = _Slots[i];
+      if (slot._pKey == key) return slot._pProperties.get();
+      if (slot._pKey) continue;
+      slot._pKey = key;
+      slot._pProperties = KRVIVisProperties_var(object);
+      ++_Count;
+      return slot._pProperties.get();
+    }
+  }
+  static size_t Hash(const KRVBaseUnknown* key) {
+    auto bits = reinterpret_cast<std::uintptr_t>(key);
+    bits ^= bits >> 17;
+    return static_cast<size_t>(bits * 0x9E3779B97F4A7C15ull);
+  }
+  void Grow() {
+    std::vector<Slot> old = std::move(_Slots);
+    _Slots = std::vector<Slot>(old.size() * 2);
+    const size_t mask = _Slots.size() - 1;
+    for (Slot& slot : old) {
+      if (!slot._pKey) continue;
+      size_t i = Hash(slot._pKey) & mask;
+      while (_Slots[i]._pKey) i = (i + 1) & mask;
+      _Slots[i] = std::move(slot);
+    }
+  }
+
+  std::vector<Slot> _Slots;
+  size_t _Count = 0;
   KRVVisPropertiesCache* _pPrevious;
   static inline KRVVisPropertiesCache* _pCurrent = nullptr;
 };
 
 // The show attribute through the visual properties; false when the object has none.
 bool ReadShow(KRVBaseUnknown* object, int& show) {
-  KRVIVisProperties_var properties = KRVVisPropertiesCache::Of(object);
+  KRVIVisProperties_var holder;
+  KRVIVisProperties* properties = KRVVisPropertiesCache::Of(object, holder);
   KRVVisPropertiesValues values;
   return properties &&
          SUCCEEDED(
@@ -74,7 +121,8 @@ bool ReadShow(KRVBaseUnknown* object, int& show) {
 }
 
 bool WriteShow(KRVBaseUnknown* object, int show) {
-  KRVIVisProperties_var properties = KRVVisPropertiesCache::Of(object);
+  KRVIVisProperties_var holder;
+  KRVIVisProperties* properties = KRVVisPropertiesCache::Of(object, holder);
   if (!properties) return false;
   KRVVisPropertiesValues values;
   values.SetShowAttr(show);
@@ -93,11 +141,18 @@ std::vector<KRVTPSFilter*> CurrentChain() {
 // Whether some annotation of `all` is missing from `kept` (by implementation object).
 bool SomethingFilteredOut(const KRVListValKRVBaseUnknown_var& all,
                           const KRVListValKRVBaseUnknown_var& kept) {
-  std::unordered_set<KRVBaseUnknown*> index;
-  index.reserve(static_cast<size_t>(kept.Size()));
-  for (const KRVBaseUnknown_var& entry : kept) index.insert(KRVDfuModelList::Identity(entry.get()));
-  for (const KRVBaseUnknown_var& entry : all)
-    if (!index.count(KRVDfuModelList::Identity(entry.get()))) return true;
+  KRVDfuModelList::IdentitySet index(static_cast<size_t>(kept.Size()));
+  bool keptNull = false;
+  for (const KRVBaseUnknown_var& entry : kept) {
+    if (KRVBaseUnknown* identity = KRVDfuModelList::Identity(entry.get()))
+      index.Insert(identity);
+    else
+      keptNull = true;
+  }
+  for (const KRVBaseUnknown_var& entry : all) {
+    KRVBaseUnknown* identity = KRVDfuModelList::Identity(entry.get());
+    if (identity ? !index.Contains(identity) : !keptNull) return true;
+  }
   return false;
 }
 
@@ -343,7 +398,7 @@ HRESULT KRVTPSUpdateManager::UpdateVisuAfterFilter() {
   const unsigned char useShowNoShow = KRVTPSCheckProject("TPC_Dev_ShowNoShow", 15) ? 1 : 0;
   const std::vector<KRVTPSFilter*> chain = CurrentChain();
   if (!chain.empty()) {
-    KRVVisPropertiesCache cache;
+    KRVVisPropertiesCache cache(static_cast<size_t>(_TPSList.Size()));
     const KRVListValKRVBaseUnknown_var& all = _TPSList;
     KRVListValKRVBaseUnknown_var kept = all;
     std::vector<int> before;
@@ -361,7 +416,7 @@ HRESULT KRVTPSUpdateManager::UpdateVisuAfterFilter() {
         if (first) kept.RemoveAll();
         kept.Append(filter->FilterTPSList(all, &views));
       } else {
-        kept = filter->FilterTPSList(kept, &views);
+        kept = filter->FilterTPSList(std::move(kept), &views);
       }
       KRVDfuModelList::RemoveDuplicates(kept);
       group = filter->_Group;
@@ -408,7 +463,7 @@ HRESULT KRVTPSUpdateManager::ActionVisuTPS() {
   KRVListValKRVBaseUnknown_var kept = _TPSList;
   KRVListValKRVBaseUnknown_var views;
   // After a model change every filter refines, whatever its mode.
-  for (KRVTPSFilter* filter : CurrentChain()) kept = filter->FilterTPSList(kept, &views);
+  for (KRVTPSFilter* filter : CurrentChain()) kept = filter->FilterTPSList(std::move(kept), &views);
   if (SomethingFilteredOut(_TPSList, kept))
     for (const KRVBaseUnknown_var& annotation : _TPSList) Hide(annotation.get(), useShowNoShow);
   for (int i = kept.Size(); i >= 1; --i) Show(kept[i].get(), useShowNoShow);
