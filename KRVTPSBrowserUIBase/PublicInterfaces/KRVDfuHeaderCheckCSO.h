@@ -13,7 +13,8 @@ class KRVNotification;
 // current selection and runs the selection controller after every change, where it is
 // relevant: in its own workshop; a header of "PRDWorkshop" also in "VALWorkshop" and
 // "UNIWorkshop"; any header anywhere in light mode. Nothing runs while a model transaction is
-// in progress.
+// in progress, nor, outside light mode, where neither the workbench nor the workshop is one the
+// annotation set display controller shows sets in.
 class KRV_DFC_API KRVDfuHeaderCheckCSO : public KRVDfuHeaderCheckPreference {
  public:
   static const KRVMetaObject& MetaObject();

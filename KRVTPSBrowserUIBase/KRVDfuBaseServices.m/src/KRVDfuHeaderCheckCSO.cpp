@@ -7,6 +7,7 @@
 #include "KRVCSOChangeNotification.h"
 #include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
+#include "KRVDfuAnnotationSetDisplayController.h"
 #include "KRVDfuAssert.h"
 #include "KRVFrmContext.h"
 #include "KRVIMBXPLMServices.h"
@@ -94,6 +95,7 @@ void KRVDfuHeaderCheckCSO::CheckCSO(KRVCSO*) {
   if (!KRVDfuCheckPointer(pFrmContext)) return;
   if (pFrmContext->GetTransaction() != 0) return;
 
+  const KRVString& workbench = pFrmContext->GetWorkbenchName();
   const KRVString& workshop = pFrmContext->GetWorkshopName();
   bool relevant = false;
   if (_Workshop == workshop) {
@@ -106,5 +108,10 @@ void KRVDfuHeaderCheckCSO::CheckCSO(KRVCSO*) {
       if (workshop.Std() == follower) relevant = true;
   }
   if (!relevant) return;
+
+  // Outside light mode, a place where the annotation sets are not shown stays untouched.
+  if (!_LightMode && KRVDfuAnnotationSetDisplayController::IsExcludedWorkshop(workbench) &&
+      KRVDfuAnnotationSetDisplayController::IsExcludedWorkshop(workshop))
+    return;
   KRVTPSCommandCSO::ProcessSelection();
 }
