@@ -199,8 +199,9 @@ bool KRVFrmCommandSession::RunningCommandHasEnded() const {
 
 void KRVFrmCommandSession::EndTransaction() {
   // What the command changed in this interaction is undone under its undo title.
-  KRVCommand* titled = _pCommand ? _pCommand.get()
-                                 : (_SharedCommands.empty() ? nullptr : _SharedCommands.back().get());
+  KRVCommand* titled = _pCommand
+                           ? _pCommand.get()
+                           : (_SharedCommands.empty() ? nullptr : _SharedCommands.back().get());
   if (KRVFrmTransaction* transaction = KRVFrmTransaction::GetCurrent(); transaction && titled) {
     transaction->SetUndoTitle(titled->GetUndoTitle().Std().empty() ? titled->GetName().Std()
                                                                    : titled->GetUndoTitle().Std());

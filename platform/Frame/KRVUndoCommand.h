@@ -3,8 +3,8 @@
 #include <string>
 
 #include "KRVCommandGlobalUndo.h"
-#include "KRVVar.h"
 #include "KRVUnicodeString.h"
+#include "KRVVar.h"
 #include "OmbUndoRedoContext.h"
 
 class KRVFrmTransaction;

@@ -11,8 +11,8 @@
 #include "KRVStandInProductContext.h"
 #include "KRVStandInRoles.h"
 #include "KRVStandInScene.h"
-#include "KRVStandInTooltipItem.h"
 #include "KRVStandInTPSViewAxis.h"
+#include "KRVStandInTooltipItem.h"
 #include "KRVStandInViewGeometry.h"
 
 namespace {

@@ -35,7 +35,8 @@ class HostCaptureServicesTest : public KRVDisplaySceneTest {
   }
 };
 
-TEST_F(HostCaptureServicesTest, ComponentThirtyFourDisplaysAnOrdinaryCaptureAndMakesItCurrentAlone) {
+TEST_F(HostCaptureServicesTest,
+       ComponentThirtyFourDisplaysAnOrdinaryCaptureAndMakesItCurrentAlone) {
   KRVITPSCaptureServices_var services = Services();
   ASSERT_TRUE(services);
   EXPECT_TRUE(services->IsAKindOf("KRVTPSCaptureServicesAdapt"));

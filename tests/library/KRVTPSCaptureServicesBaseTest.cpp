@@ -62,7 +62,8 @@ class LightCaptureServicesTest : public KRVDisplaySceneTest {
     KRVDisplaySceneTest::TearDown();
   }
 
-  // A product or representation occurrence, with visual properties, and its reference ("<name>Ref", "Ref.<n>").
+  // A product or representation occurrence, with visual properties, and its reference ("<name>Ref",
+  // "Ref.<n>").
   void Add(const std::string& path, bool representation) {
     const size_t slash = path.rfind('/');
     const std::string parent = slash == std::string::npos ? "" : path.substr(0, slash);

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "KRV3DMTooltipProvider.h"
 #include "KRV3DBagRep.h"
+#include "KRV3DMTooltipProvider.h"
 #include "KRV3DViewer.h"
 #include "KRV3DViewpoint.h"
 #include "KRVApplicationFrame.h"
@@ -18,8 +18,8 @@
 #include "KRVComponentRegistry.h"
 #include "KRVCreatePathElementFromIDs.h"
 #include "KRVDbrFilterAndClippingController.h"
-#include "KRVDfcFactory.h"
 #include "KRVDbrWidgetManagerInfoFilterAndCutting.h"
+#include "KRVDfcFactory.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
@@ -36,11 +36,11 @@
 #include "KRVI3DMTooltipItemProvider.h"
 #include "KRVIBuildPath.h"
 #include "KRVICGRDocument.h"
-#include "KRVIHuxTooltip.h"
-#include "KRVIHuxTooltipDisplay.h"
 #include "KRVIDescendants.h"
 #include "KRVIDriClipping.h"
 #include "KRVIDriClippingFactory.h"
+#include "KRVIHuxTooltip.h"
+#include "KRVIHuxTooltipDisplay.h"
 #include "KRVIImmObjectNavigate.h"
 #include "KRVIImmUITreeNode.h"
 #include "KRVIMBXAssociativeHighlight.h"
