@@ -315,9 +315,7 @@ json KRVHostReporter::Undo() const {
   return KRVFrmUndoStack::Titles();
 }
 
-namespace {
-// The styled widgets a widget stacks ("StackItems"), in order.
-std::vector<KRVBaseUnknown*> StackOf(KRVBaseUnknown* widget) {
+std::vector<KRVBaseUnknown*> KRVHostStackedWidgets(KRVBaseUnknown* widget) {
   std::vector<KRVBaseUnknown*> items;
   KRVISYPIntrospectable_var introspectable(widget);
   KRVSYPValue stack;
@@ -327,7 +325,6 @@ std::vector<KRVBaseUnknown*> StackOf(KRVBaseUnknown* widget) {
     items.push_back(collection->GetItem(position));
   return items;
 }
-}  // namespace
 
 json KRVHostReporter::Tooltips() const {
   // Each tooltip box the host keeps, in creation order: its viewer, whether it is visible, where
@@ -339,9 +336,9 @@ json KRVHostReporter::Tooltips() const {
   json boxes = json::array();
   for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes()) {
     json blocks = json::array();
-    for (KRVBaseUnknown* block : StackOf(box->GetApplicativeWidget())) {
+    for (KRVBaseUnknown* block : KRVHostStackedWidgets(box->GetApplicativeWidget())) {
       json items = json::array();
-      for (KRVBaseUnknown* item : StackOf(block)) {
+      for (KRVBaseUnknown* item : KRVHostStackedWidgets(block)) {
         json properties = json::object();
         KRVISYPIntrospectable_var introspectable(item);
         for (const char* name : kItemProperties) {

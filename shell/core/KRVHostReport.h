@@ -5,6 +5,7 @@
 #include <vector>
 
 class KRVHostSession;
+class KRVBaseUnknown;
 
 // Reports what the designer would see, as one JSON document with stable keys:
 //
@@ -89,6 +90,10 @@ class KRVHostReporter {
   nlohmann::json Tooltips() const;
   nlohmann::json PLMListener() const;
 };
+
+// The styled widgets a widget stacks ("StackItems"), in order; the report shows tooltip boxes
+// through them and the steps click their items.
+std::vector<KRVBaseUnknown*> KRVHostStackedWidgets(KRVBaseUnknown* widget);
 
 // One difference between an expected and an actual part of a report.
 struct KRVHostMismatch {

@@ -280,18 +280,6 @@ KRVVidFraDialogBox* ShownTooltipBox(KRVHostPlayer& p, const KRVHostStep& step) {
   return nullptr;
 }
 
-// The styled widgets a widget stacks ("StackItems"), in order.
-std::vector<KRVBaseUnknown*> Stacked(KRVBaseUnknown* widget) {
-  std::vector<KRVBaseUnknown*> items;
-  KRVISYPIntrospectable_var introspectable(widget);
-  KRVSYPValue stack;
-  if (!introspectable || FAILED(introspectable->GetProperty("StackItems", stack))) return items;
-  KRVISYPCollection_var collection(stack.Object());
-  for (int position = 1; collection && position <= collection->GetCount(); ++position)
-    items.push_back(collection->GetItem(position));
-  return items;
-}
-
 bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s) {
   KRVVidFraDialogBox* box = ShownTooltipBox(p, step);
   if (!box) return false;
@@ -303,8 +291,8 @@ bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s
     return true;
   }
   std::vector<KRVBaseUnknown*> items;
-  for (KRVBaseUnknown* block : Stacked(tooltip))
-    for (KRVBaseUnknown* item : Stacked(block)) items.push_back(item);
+  for (KRVBaseUnknown* block : KRVHostStackedWidgets(tooltip))
+    for (KRVBaseUnknown* item : KRVHostStackedWidgets(block)) items.push_back(item);
   if (s._Item > static_cast<int>(items.size()))
     return p.Fail(step.Value(), "the tooltip shows " + std::to_string(items.size()) + " items");
   KRVVar<KRVVidCtl> item(items[static_cast<size_t>(s._Item - 1)]);
