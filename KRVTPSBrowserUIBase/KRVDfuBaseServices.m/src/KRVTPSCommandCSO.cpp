@@ -23,6 +23,7 @@
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuFacetServices.h"
+#include "KRVDfuHeldMember.h"
 #include "KRVDfuTooltipText.h"
 #include "KRVEnvironment.h"
 #include "KRVFrmContext.h"
@@ -176,19 +177,6 @@ void ReleasePaths(KRVRawCollPV& paths) {
   paths.RemoveAll();
 }
 
-template <class T>
-void ReleaseMember(T*& member) {
-  if (member) member->Release();
-  member = nullptr;
-}
-
-template <class T>
-void HoldMember(T*& member, T* object) {
-  if (object) object->AddRef();
-  ReleaseMember(member);
-  member = object;
-}
-
 // The annotation view that a view object of a set or a capture converts to (component 45),
 // else the object itself.
 KRVBaseUnknown_var ConvertView(KRVBaseUnknown* view) {
@@ -323,20 +311,20 @@ KRVTPSCommandCSO::~KRVTPSCommandCSO() {
 
   CleanAdditionalHSOElement();
 
-  ReleaseMember(_pCSO);
-  ReleaseMember(_pHSO);
-  ReleaseMember(_pPSO);
-  ReleaseMember(_piTTRSServices);
-  ReleaseMember(_piLightTTRSServices);
-  ReleaseMember(_piLinkedLightServ);
-  ReleaseMember(_piUIServ);
+  KRVDfuReleaseMember(_pCSO);
+  KRVDfuReleaseMember(_pHSO);
+  KRVDfuReleaseMember(_pPSO);
+  KRVDfuReleaseMember(_piTTRSServices);
+  KRVDfuReleaseMember(_piLightTTRSServices);
+  KRVDfuReleaseMember(_piLinkedLightServ);
+  KRVDfuReleaseMember(_piUIServ);
 
   UnhookViewer();
   RemoveRepFromCurrentViewer(_pRepViewAxis);
   _pLimitDlg = nullptr;
-  ReleaseMember(_pContext);
-  ReleaseMember(_piTooltip);
-  ReleaseMember(_pTooltipTimeOut);
+  KRVDfuReleaseMember(_pContext);
+  KRVDfuReleaseMember(_piTooltip);
+  KRVDfuReleaseMember(_pTooltipTimeOut);
   if (_pBubbleBar) _pBubbleBar->Release();
   _pBubbleBar = nullptr;
 
@@ -540,20 +528,20 @@ bool KRVTPSCommandCSO::LinkedTooltipProviders(KRVPathElement* path,
 // --- Selection processing
 
 HRESULT KRVTPSCommandCSO::SetContext(KRVBaseUnknown* context) {
-  HoldMember(_pContext, context);
+  KRVDfuHoldMember(_pContext, context);
   return S_OK;
 }
 
 bool KRVTPSCommandCSO::RefreshSets(KRVCSO* cso) {
   if (cso == _pCSO && _pCSO) return true;
-  ReleaseMember(_pCSO);
-  ReleaseMember(_pHSO);
-  ReleaseMember(_pPSO);
+  KRVDfuReleaseMember(_pCSO);
+  KRVDfuReleaseMember(_pHSO);
+  KRVDfuReleaseMember(_pPSO);
   KRVFrmEditor* pFrmEditor = KRVFrmEditor::GetCurrentEditor();
   if (!KRVDfuCheckPointer(pFrmEditor)) return false;
-  HoldMember(_pCSO, pFrmEditor->GetCSO());
-  HoldMember(_pHSO, pFrmEditor->GetHSO());
-  HoldMember(_pPSO, pFrmEditor->GetPSO());
+  KRVDfuHoldMember(_pCSO, pFrmEditor->GetCSO());
+  KRVDfuHoldMember(_pHSO, pFrmEditor->GetHSO());
+  KRVDfuHoldMember(_pPSO, pFrmEditor->GetPSO());
   return KRVDfuCheckPointer(_pCSO) && KRVDfuCheckPointer(_pHSO) && KRVDfuCheckPointer(_pPSO);
 }
 

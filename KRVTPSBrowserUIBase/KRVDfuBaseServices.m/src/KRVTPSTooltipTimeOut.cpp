@@ -3,25 +3,12 @@
 #include "KRVApplication.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
+#include "KRVDfuHeldMember.h"
 #include "KRVIHuxTooltipDisplay.h"
 #include "KRVPSO.h"
 #include "KRVVizViewer.h"
 
 namespace {
-
-template <class T>
-void ReleaseMember(T*& member) {
-  if (member) member->Release();
-  member = nullptr;
-}
-
-// Replaces `member` by `object`, which is not null.
-template <class T>
-void HoldMember(T*& member, T* object) {
-  object->AddRef();
-  ReleaseMember(member);
-  member = object;
-}
 
 template <class T>
 HRESULT Give(T* member, T** out) {
@@ -42,10 +29,10 @@ const KRVMetaObject& KRVTPSTooltipTimeOut::MetaObject() {
 }
 
 KRVTPSTooltipTimeOut::~KRVTPSTooltipTimeOut() {
-  ReleaseMember(_piTooltipComponent);
-  ReleaseMember(_pViewer);
-  ReleaseMember(_piTooltip);
-  ReleaseMember(_pPreselection);
+  KRVDfuReleaseMember(_piTooltipComponent);
+  KRVDfuReleaseMember(_pViewer);
+  KRVDfuReleaseMember(_piTooltip);
+  KRVDfuReleaseMember(_pPreselection);
 }
 
 HRESULT KRVTPSTooltipTimeOut::StartTimeOut() {
@@ -60,34 +47,34 @@ HRESULT KRVTPSTooltipTimeOut::CancelTimeOut() {
   KRVApplication* application = KRVApplication::MainApplication();
   if (!KRVDfuCheckPointer(application)) return E_UNEXPECTED;
   application->RemoveTimeOut(Delay, nullptr);
-  ReleaseMember(_piTooltipComponent);
-  ReleaseMember(_pViewer);
-  ReleaseMember(_piTooltip);
-  ReleaseMember(_pPreselection);
+  KRVDfuReleaseMember(_piTooltipComponent);
+  KRVDfuReleaseMember(_pViewer);
+  KRVDfuReleaseMember(_piTooltip);
+  KRVDfuReleaseMember(_pPreselection);
   return S_OK;
 }
 
 HRESULT KRVTPSTooltipTimeOut::SetTooltipComponent(KRVIHuxTooltipDisplay* component) {
   if (!KRVDfuCheckPointer(component)) return E_UNEXPECTED;
-  HoldMember(_piTooltipComponent, component);
+  KRVDfuHoldMember(_piTooltipComponent, component);
   return S_OK;
 }
 
 HRESULT KRVTPSTooltipTimeOut::SetViewer(KRVBaseUnknown* viewer) {
   if (!KRVDfuCheckPointer(viewer)) return E_UNEXPECTED;
-  HoldMember(_pViewer, viewer);
+  KRVDfuHoldMember(_pViewer, viewer);
   return S_OK;
 }
 
 HRESULT KRVTPSTooltipTimeOut::SetTooltip(KRVIHuxTooltip* tooltip) {
   if (!KRVDfuCheckPointer(tooltip)) return E_UNEXPECTED;
-  HoldMember(_piTooltip, tooltip);
+  KRVDfuHoldMember(_piTooltip, tooltip);
   return S_OK;
 }
 
 HRESULT KRVTPSTooltipTimeOut::SetPreselection(KRVPSO* preselection) {
   if (!KRVDfuCheckPointer(preselection)) return E_UNEXPECTED;
-  HoldMember(_pPreselection, preselection);
+  KRVDfuHoldMember(_pPreselection, preselection);
   return S_OK;
 }
 
