@@ -134,6 +134,19 @@ const std::vector<KRVStandInKind>& Kinds() {
        ._Parents = {"set", "lightSet"},
        ._Link = Link::Note,
        ._Doc = "a note of the set: a remark that is not an annotation"},
+      {._Name = "light",
+       ._LateType = "KRVTPSLightTPS",
+       ._Facets = kDisplayed,
+       ._Parents = Plus(kRootOrStructure, {"light"}),
+       ._Doc = "a light object of the PLM database; its late type gives its light facets",
+       ._LateTypes = {{"KRVTPSLightTPS",
+                       {"KRVITPSLightObject", "KRVITPSLight", "KRVIRepresentation"}},
+                      {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
+                      {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
+                      {"KRVTPSLightCapture", {"KRVITPSLightObject"}},
+                      {"KRVTPSLightCG", {"KRVITPSLightObject"}},
+                      {"KRVTPSSubNode", {"KRVITPSLightObject"}},
+                      {"KRVTPSLightAttribute", {"KRVITPSLightObject"}}}},
       {._Name = "ttrs",
        ._LateType = "KRVTTRS",
        ._Facets = {"KRVITTRS", "KRVIBuildPath"},
@@ -167,6 +180,12 @@ std::vector<std::string> KRVStandInKind::Names() {
 bool KRVStandInKind::StandsUnder(std::string_view parentKind) const {
   return std::any_of(_Parents.begin(), _Parents.end(),
                      [&](const char* parent) { return parentKind == parent; });
+}
+
+const KRVStandInKind::LateType* KRVStandInKind::FindLateType(std::string_view lateType) const {
+  for (const LateType& entry : _LateTypes)
+    if (lateType == entry._Name) return &entry;
+  return nullptr;
 }
 
 std::vector<std::string> KRVStandInKind::Children() const {

@@ -37,6 +37,13 @@ struct KRV_PLATFORM_API KRVStandInKind {
   bool _Named = true;
   // Explains the kind in the shell's guide.
   const char* _Doc = "";
+  // The late types it may take, each with the facets it adds to the kind's own; empty when
+  // it takes any late type its caller gives (the light kinds of the PLM database).
+  struct LateType {
+    const char* _Name;
+    std::vector<const char*> _Facets;
+  };
+  std::vector<LateType> _LateTypes = {};
 
   static const std::vector<KRVStandInKind>& All();
   // The kind of that name; null when none.
@@ -45,6 +52,8 @@ struct KRV_PLATFORM_API KRVStandInKind {
   static std::vector<std::string> Names();
 
   bool StandsUnder(std::string_view parentKind) const;
+  // The entry of `_LateTypes` for that late type; null when there is none.
+  const LateType* FindLateType(std::string_view lateType) const;
   // The named kinds that may stand under this one, in table order.
   std::vector<std::string> Children() const;
 };

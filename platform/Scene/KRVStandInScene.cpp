@@ -79,23 +79,6 @@ const NamedComponent kNamedComponents[] = {
     {KRVStandInV4CaptureServices::ComponentName, &KRVStandInV4CaptureServices::Create},
 };
 
-// Light objects: the facets of each light late type.
-const std::map<std::string, KRVStandInScene::Paths, std::less<>>& LightFacets() {
-  static const std::map<std::string, KRVStandInScene::Paths, std::less<>> facets = {
-      {"KRVTPSLightTPS", {"KRVITPSLightObject", "KRVITPSLight", "KRVIRepresentation"}},
-      {"KRVTPSLightSet", {"KRVITPSLightObject", "KRVITPSLightSet"}},
-      {"KRVTPSLightView", {"KRVITPSLightObject", "KRVITPSLightView"}},
-      {"KRVTPSLightCapture", {"KRVITPSLightObject"}},
-      {"KRVTPSLightCG", {"KRVITPSLightObject"}},
-      {"KRVTPSSubNode", {"KRVITPSLightObject"}},
-      {"KRVTPSLightAttribute", {"KRVITPSLightObject"}},
-  };
-  return facets;
-}
-
-const KRVStandInScene::Paths kDisplayed = {"KRVITPSComponent",  "KRVIVisProperties",
-                                           "KRVITPSVisuUpdate", "KRVIRedrawEvent",
-                                           "KRVIModelEvents",   "KRVIBuildPath"};
 }  // namespace
 
 KRVStandInScene::KRVStandInScene() : _pEditor(KRVFrmEditor_var::Adopt(new KRVFrmEditor)) {
@@ -193,9 +176,18 @@ KRVStandInObject* KRVStandInScene::Add(const KRVStandInKind& kind, std::string_v
   KRVStandInObject* owner = nullptr;
   if (!parent.empty() && !(owner = Find(parent))) return nullptr;
   if (kind._Link != KRVStandInKind::Link::None && !owner) return nullptr;
-  KRVStandInObject* object =
-      MakeWith(owner, parent, name, lateType.empty() ? std::string_view(kind._LateType) : lateType,
-               kind._Facets, &kind);
+  const std::string_view type = lateType.empty() ? std::string_view(kind._LateType) : lateType;
+  KRVStandInObject* object = nullptr;
+  if (kind._LateTypes.empty()) {
+    object = MakeWith(owner, parent, name, type, kind._Facets, &kind);
+  } else {
+    // The facets of its late type follow the kind's own.
+    const KRVStandInKind::LateType* entry = kind.FindLateType(type);
+    if (!entry) return nullptr;
+    std::vector<const char*> facets = kind._Facets;
+    facets.insert(facets.end(), entry->_Facets.begin(), entry->_Facets.end());
+    object = MakeWith(owner, parent, name, type, facets, &kind);
+  }
   if (object && owner) Link(kind, *owner, *object);
   return object;
 }
@@ -399,11 +391,8 @@ KRVStandInObject* KRVStandInScene::AddNote(std::string_view set, std::string_vie
 
 KRVStandInObject* KRVStandInScene::AddLightObject(std::string_view parent, std::string_view name,
                                                   std::string_view lateType) {
-  auto it = LightFacets().find(lateType);
-  if (it == LightFacets().end()) return nullptr;
-  Paths facets = kDisplayed;
-  facets.insert(facets.end(), it->second.begin(), it->second.end());
-  return Make(parent, name, lateType, facets);
+  if (lateType.empty()) return nullptr;
+  return Add(Kind("light"), parent, name, lateType);
 }
 
 KRVStandInObject* KRVStandInScene::AddResultSet(std::string_view parent, std::string_view name,

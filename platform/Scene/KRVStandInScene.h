@@ -89,7 +89,7 @@ class KRV_PLATFORM_API KRVStandInScene {
                                     const Paths& elements = {});
   // A note of a set (KRVITPSNoteSource): it gives its set.
   KRVStandInObject* AddNote(std::string_view set, std::string_view name);
-  // A light object of one of the light late types; null for another type.
+  // A light object of one of the light late types (the kind "light"); null for another type.
   KRVStandInObject* AddLightObject(std::string_view parent, std::string_view name,
                                    std::string_view lateType);
   KRVStandInObject* AddTTRS(std::string_view annotation, std::string_view name,
@@ -126,8 +126,7 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVFrmEditor* Editor() const { return _pEditor.get(); }
   // The scene path of an object ("" when not in this scene).
   std::string PathOf(KRVBaseUnknown* object) const;
-  // The kind an object was built as; null for AddObject's and light objects, and for objects
-  // not of this scene.
+  // The kind an object was built as; null for AddObject's, and for objects not of this scene.
   const KRVStandInKind* KindOf(KRVBaseUnknown* object) const;
   // The name of a model object, the class name of any other object, "" for null.
   static std::string NameOf(KRVBaseUnknown* object);

@@ -5,10 +5,20 @@ std::vector<KRVJournal::Entry>& Log() {
   static std::vector<KRVJournal::Entry> log;
   return log;
 }
+int g_Quiet = 0;
 }  // namespace
+
+KRVJournalQuiet::KRVJournalQuiet() {
+  ++g_Quiet;
+}
+
+KRVJournalQuiet::~KRVJournalQuiet() {
+  --g_Quiet;
+}
 
 void KRVJournal::Record(std::string_view operation, std::string_view object,
                         std::string_view arguments) {
+  if (g_Quiet > 0) return;
   Log().push_back({std::string(operation), std::string(object), std::string(arguments)});
 }
 

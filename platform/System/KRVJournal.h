@@ -23,3 +23,13 @@ class KRV_PLATFORM_API KRVJournal {
   static std::vector<Entry> Of(std::string_view operation);
   static void Clear();
 };
+
+// While one lives, nothing is recorded: for readers (the shell's report, a user looking at a
+// bar) that ask host objects what they show without it counting as a call the library made.
+class KRV_PLATFORM_API KRVJournalQuiet {
+ public:
+  KRVJournalQuiet();
+  ~KRVJournalQuiet();
+  KRVJournalQuiet(const KRVJournalQuiet&) = delete;
+  KRVJournalQuiet& operator=(const KRVJournalQuiet&) = delete;
+};

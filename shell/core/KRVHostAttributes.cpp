@@ -26,11 +26,11 @@ using Kinds = std::vector<const char*>;
 
 // The kinds that show and hide (they have visual properties), and the annotation kinds.
 const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry",
-                          "view",       "capture",   "note"};
+                          "view",       "capture",   "note",      "light"};
 const Kinds kAnnotations = {"annotation", "tolerance", "dimension"};
 // What a scene may show or hide: the displayed kinds and the structure nodes.
-const Kinds kShowable = {"annotation", "tolerance", "dimension",     "geometry", "view",
-                         "capture",    "product",   "repOccurrence", "part"};
+const Kinds kShowable = {"annotation", "tolerance", "dimension", "geometry",      "view",
+                         "capture",    "light",     "product",   "repOccurrence", "part"};
 
 // What a light capture records of its product context.
 struct ProductContext {
@@ -70,6 +70,20 @@ bool ReadTTRS(KRVHostReader& r, const json& value, TTRS& out) {
   const json* name = o.Take("name");
   if (!name) return o.Missing("name");
   return KRVHostReadName(r, *name, out._Name) && o.Get("geometry", out._Geometry) && o.Finish();
+}
+
+// A bounding sphere: centre and radius.
+using Sphere = std::array<double, 4>;
+
+bool ReadSphere(KRVHostReader& r, const json& value, Sphere& out) {
+  if (!r.Array(value)) return false;
+  if (value.size() != 4)
+    return r.Fail(value, "expected four numbers [x, y, z, radius], found " +
+                             std::to_string(value.size()) + " values");
+  for (size_t i = 0; i < 4; ++i)
+    if (!r.Read(value[i], out[i])) return false;
+  if (out[3] < 0.0) return r.Fail(value[3], "expected a radius of 0 or more");
+  return true;
 }
 
 // A view's plane: origin and two directions, the XY plane through the origin by default.
@@ -452,6 +466,33 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Phase = Phase::Read,
      ._Read = [](KRVHostReader& r, const json& v, KRVHostNode& node,
                  std::any&) { return r.Read(v, node._LateType); }},
+    {._Key = "lateType",
+     ._Kinds = {"light"},
+     ._Doc =
+         "its light type (default \"KRVTPSLightTPS\"): \"KRVTPSLightTPS\", \"KRVTPSLightCG\", "
+         "\"KRVTPSLightCapture\", \"KRVTPSLightView\", \"KRVTPSLightSet\", \"KRVTPSSubNode\" or "
+         "\"KRVTPSLightAttribute\"",
+     ._Phase = Phase::Read,
+     ._Read =
+         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
+           if (!r.Read(v, node._LateType)) return false;
+           if (node._pKind->FindLateType(node._LateType)) return true;
+           std::vector<std::string> types;
+           for (const KRVStandInKind::LateType& type : node._pKind->_LateTypes)
+             types.emplace_back(type._Name);
+           return r.Fail(v, "unknown light type " + KRVHostQuote(node._LateType) +
+                                " (expected one of: " + KRVHostJoin(types) + ")");
+         }},
+    {._Key = "boundingSphere",
+     ._Kinds = {"light"},
+     ._Doc = "[x, y, z, radius]: the bounding sphere of its representation (none by default)",
+     ._Read = A::ReadWith<Sphere>(ReadSphere),
+     ._Apply = A::ApplyAs<Sphere>([](const KRVHostApply& a, const json&, const Sphere& sphere) {
+       static const char* const kValues[] = {"Bounding.X", "Bounding.Y", "Bounding.Z",
+                                             "Bounding.Radius"};
+       for (size_t i = 0; i < sphere.size(); ++i) a._Object.SetValue(kValues[i], sphere[i]);
+       return true;
+     })},
     {._Key = "className",
      ._Kinds = {"dmuValidation"},
      ._Doc = "its class name (default \"PCCMemDMUValidationValidation\")",

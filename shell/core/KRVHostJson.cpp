@@ -390,7 +390,9 @@ bool KRVHostReader::Read(const json& value, long long& out, long long min, long 
   const std::string range = " from " + std::to_string(min) + " to " + std::to_string(max);
   if (value.is_number_unsigned()) {
     auto u = value.get<json::number_unsigned_t>();
-    if (u > static_cast<unsigned long long>(max))
+    // A JSON parser reads every non-negative integer as unsigned: check the lower bound too.
+    if (u > static_cast<unsigned long long>(max) ||
+        (min > 0 && u < static_cast<unsigned long long>(min)))
       return Fail(value, "expected an integer" + range + ", found " + KRVHostShort(value));
     out = static_cast<long long>(u);
     return true;

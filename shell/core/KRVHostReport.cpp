@@ -8,6 +8,8 @@
 #include "KRV3DBagRep.h"
 #include "KRV3DViewer.h"
 #include "KRVApplication.h"
+#include "KRVBarView.h"
+#include "KRVCommand.h"
 #include "KRVContextualHelpHeader.h"
 #include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
@@ -25,8 +27,10 @@
 #include "KRVPLMModelerEventFilter.h"
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVStandInHuxTooltipDisplay.h"
+#include "KRVStandInMBXNameServices.h"
 #include "KRVStateCommand.h"
 #include "KRVSysLog.h"
+#include "KRVTPSFilter.h"
 #include "KRVVidFraDialogBox.h"
 
 namespace {
@@ -82,6 +86,8 @@ const std::vector<KRVHostReporter::Part>& KRVHostReporter::PartTable() {
       {"checkHeaders", &KRVHostReporter::CheckHeaders},
       {"tooltips", &KRVHostReporter::Tooltips},
       {"plmListener", &KRVHostReporter::PLMListener},
+      {"filters", &KRVHostReporter::Filters},
+      {"bubbleBars", &KRVHostReporter::BubbleBars},
   };
   return parts;
 }
@@ -234,10 +240,13 @@ json KRVHostReporter::Notifications() const {
   json boxes = json::array();
   const auto& blocked = KRVDlgScreen::BlockedBoxes();
   for (size_t i = std::min(_BoxesMark, blocked.size()); i < blocked.size(); ++i)
-    boxes.push_back({{"name", blocked[i]._Name},
-                     {"title", blocked[i]._Title},
-                     {"text", blocked[i]._Text},
-                     {"answer", blocked[i]._Answer}});
+    boxes.push_back(
+        {{"name", blocked[i]._Name},
+         {"parent", blocked[i]._Parent.empty() ? json(nullptr) : json(blocked[i]._Parent)},
+         {"style", blocked[i]._Style},
+         {"title", blocked[i]._Title},
+         {"text", blocked[i]._Text},
+         {"answer", blocked[i]._Answer}});
   return boxes;
 }
 
@@ -383,6 +392,110 @@ json KRVHostReporter::Answers() const {
       answers.begin() + static_cast<long>(std::min(_AnswersMark, answers.size())), answers.end()));
 }
 
+namespace {
+
+// The filter bookkeeping the library exports: its registry, current chain and serial counter.
+// The shell links nothing of the library, so it finds them by their symbols.
+constexpr const char* kRegistry = "_ZN12KRVTPSFilter16LISTE_DE_FILTRESE";
+constexpr const char* kChain = "_ZN12KRVTPSFilter24LISTE_DE_FILTRES_COURANTE";
+constexpr const char* kMade = "_ZN12KRVTPSFilter19NB_DE_FILTRES_TOTALE";
+
+const char* const kChoices[] = {"ChoiceAll",   "ChoiceNone",  "ChoiceType",
+                                "ChoiceSType", "ChoiceValue", "ChoiceDefTole",
+                                "ChoiceFeat",  "ChoiceView",  "ChoiceCapture"};
+
+json FilterNames(const KRVRawCollPV* list) {
+  if (!list) return nullptr;
+  json names = json::array();
+  for (void* entry : *list)
+    names.push_back(entry ? json(static_cast<KRVTPSFilter*>(entry)->_Name.Std()) : json(nullptr));
+  return names;
+}
+
+}  // namespace
+
+json KRVHostReporter::Filters() const {
+  const KRVLibraryLoader& library = _Session.Library();
+  auto registry = static_cast<KRVRawCollPV**>(library.FindSymbol(kRegistry));
+  auto chain = static_cast<KRVRawCollPV**>(library.FindSymbol(kChain));
+  auto made = static_cast<int*>(library.FindSymbol(kMade));
+  if (!registry || !chain || !made) return nullptr;
+  json filters = json::object();
+  if (*registry) {
+    json entries = json::array();
+    for (void* entry : **registry) {
+      const KRVTPSFilter& filter = *static_cast<const KRVTPSFilter*>(entry);
+      const int choice = filter._Choice;
+      json features = json::array();
+      for (const KRVBaseUnknown_var& feature : filter._Features)
+        features.push_back(_Session.NameOf(feature.get()));
+      json color = nullptr;
+      if (filter._Red != 0xFFFFFFFF && filter._Green != 0xFFFFFFFF && filter._Blue != 0xFFFFFFFF)
+        color = json::array({filter._Red, filter._Green, filter._Blue});
+      entries.push_back(
+          {{"name", filter._Name.Std()},
+           {"choice", choice >= 0 && choice <= 8 ? json(kChoices[choice]) : json(choice)},
+           {"detail", filter._Detail.Std()},
+           {"value", filter._Value},
+           {"features", std::move(features)},
+           {"group", filter._Group},
+           {"mode", filter._Mode},
+           {"color", std::move(color)}});
+    }
+    filters["registry"] = std::move(entries);
+  } else {
+    filters["registry"] = nullptr;
+  }
+  filters["chain"] = FilterNames(*chain);
+  filters["committed"] = FilterNames(KRVStandInMBXNameServices::CommittedChain());
+  filters["made"] = *made;
+  return filters;
+}
+
+json KRVHostReporter::BubbleBars() const {
+  // Reading what a bar shows is no call of the library's, so the journal does not record it.
+  KRVJournalQuiet quiet;
+  json bars = json::array();
+  for (KRVBarView* bar : KRVBarView::LiveViews()) {
+    KRVVizViewer* container = bar->GetParentContainer();
+    json entry = {{"name", bar->GetName()},
+                  {"visible", bar->GetVisibility() != 0},
+                  {"container", container ? json(container->GetName()) : json(nullptr)},
+                  {"anchor", nullptr},
+                  {"offset", nullptr}};
+    json items = json::array();
+    if (KRVIBarViewModel* model = bar->GetModel()) {
+      KRVMathPointf anchor;
+      KRVMathPoint2Df offset;
+      if (SUCCEEDED(model->GetBarAnchorPoint(anchor)))
+        entry["anchor"] = json::array({anchor.GetX(), anchor.GetY(), anchor.GetZ()});
+      if (SUCCEEDED(model->GetBarOffset(offset)))
+        entry["offset"] = json::array({offset.GetX(), offset.GetY()});
+      KRVListValKRVBaseUnknown_var list;
+      model->GetItems(bar, list);
+      for (const KRVBaseUnknown_var& item : list) {
+        int style = 0;
+        KRVString icon;
+        KRVUnicodeString shortHelp, help;
+        model->GetItemStyle(item.get(), style);
+        model->GetIconName(item.get(), 0, icon);
+        model->GetShortHelp(item.get(), shortHelp);
+        model->GetHelp(item.get(), help);
+        const bool command = item && item->IsAKindOf(KRVCommand::MetaObject().ClassName());
+        items.push_back({{"name", command ? static_cast<KRVCommand*>(item.get())->GetName().Std()
+                                          : _Session.NameOf(item.get())},
+                         {"style", style},
+                         {"icon", icon.Std()},
+                         {"shortHelp", shortHelp.Std()},
+                         {"help", help.Std()}});
+      }
+    }
+    entry["items"] = std::move(items);
+    bars.push_back(std::move(entry));
+  }
+  return bars;
+}
+
 void KRVHostReporter::MarkReported() {
   _AnswersMark = _Session.Answers().size();
   _JournalMark = KRVJournal::Entries().size();
@@ -484,9 +597,12 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
   out << "Notifications:";
   if (r["notifications"].empty()) out << " none";
   out << "\n";
-  for (const json& n : r["notifications"])
-    out << "  " << Str(n["name"]) << " \"" << Str(n["title"]) << "\": " << OneLine(Str(n["text"]))
-        << " -> " << Str(n["answer"]) << "\n";
+  for (const json& n : r["notifications"]) {
+    out << "  " << Str(n["name"]);
+    if (!n["parent"].is_null()) out << " (in " << Str(n["parent"]) << ")";
+    out << " \"" << Str(n["title"]) << "\": " << OneLine(Str(n["text"])) << " -> "
+        << Str(n["answer"]) << "\n";
+  }
 
   const json& w = r["window"];
   out << "Window: ";
@@ -556,6 +672,51 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
       if (!a["answer"].empty())
         out << " " << OneLine(a["answer"].dump(-1, ' ', false, json::error_handler_t::replace));
       out << "\n";
+    }
+  }
+
+  if (r.contains("filters") && !r["filters"].is_null()) {
+    const json& filters = r["filters"];
+    out << "Filters: " << filters["made"].dump() << " made";
+    if (filters["registry"].is_null()) out << ", no registry";
+    out << "\n";
+    for (const json& f : filters["registry"]) {
+      out << "  " << Str(f["name"]) << " " << Str(f["choice"]);
+      if (!Str(f["detail"]).empty()) out << " \"" << OneLine(Str(f["detail"])) << "\"";
+      out << ", value " << Number(f["value"].get<double>()) << ", group " << f["group"].dump()
+          << ", mode " << f["mode"].dump();
+      if (!f["color"].is_null()) out << ", colour " << Triple(f["color"]);
+      if (!f["features"].empty()) {
+        out << ", features";
+        for (const json& feature : f["features"]) out << " " << Str(feature);
+      }
+      out << "\n";
+    }
+    for (const auto& [key, title] :
+         {std::pair{"chain", "current chain"}, std::pair{"committed", "committed chain"}}) {
+      out << "  " << title << ":";
+      if (filters[key].is_null())
+        out << " none";
+      else if (filters[key].empty())
+        out << " (empty)";
+      for (const json& name : filters[key]) out << " " << Str(name);
+      out << "\n";
+    }
+  }
+
+  if (r.contains("bubbleBars") && !r["bubbleBars"].empty()) {
+    out << "Bubble bars:\n";
+    for (const json& b : r["bubbleBars"]) {
+      out << "  " << Str(b["name"]) << (b["visible"].get<bool>() ? " shown" : " hidden") << " in "
+          << (b["container"].is_null() ? "no viewer" : Str(b["container"]));
+      if (!b["anchor"].is_null()) out << ", anchored at " << Triple(b["anchor"]);
+      if (!b["offset"].is_null())
+        out << ", offset (" << Number(b["offset"][0].get<double>()) << ", "
+            << Number(b["offset"][1].get<double>()) << ")";
+      out << "\n";
+      for (const json& item : b["items"])
+        out << "    " << Str(item["name"]) << " [" << Str(item["icon"]) << "] \""
+            << OneLine(Str(item["shortHelp"])) << "\": " << OneLine(Str(item["help"])) << "\n";
     }
   }
 

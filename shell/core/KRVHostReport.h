@@ -19,8 +19,9 @@ class KRVBaseUnknown;
 //   cso, hso, pso the selection, highlight and preselection sets as path strings, in order
 //   command       {running: class name or null, waitingForPick}
 //   dialogs       the dialog boxes on screen: [{name, kind, title, texts, controls}]
-//   notifications the blocking boxes shown since the previous report: [{name, title, text,
-//                 answer}]
+//   notifications the blocking boxes shown since the previous report: [{name, parent, style,
+//                 title, text, answer}] (parent: the parent window's name, null for none; style:
+//                 the host style bits)
 //   window        the current window: {name, camera {origin, sight, up, zoom, angle},
 //                 viewMode, clipping, filter, pointer}, or null
 //   diagnostics   what the library logged since the previous report: [{level, message}]
@@ -29,6 +30,12 @@ class KRVBaseUnknown;
 //   openedLinks   the links the host's contextual help opened since the session began, in order
 //   answers       what the "ask" steps since the previous report got back, in order:
 //                 [{step, ask, of | object and interface, status, answer}]
+//   filters       the library's filters: {registry: [{name, choice, detail, value, features,
+//                 group, mode, color}] in order of construction, chain and committed (names),
+//                 each null when there is none, made: the filters ever made}; null without
+//                 the library
+//   bubbleBars    the bar views that exist: [{name, visible, container, anchor, offset,
+//                 items: [{name, style, icon, shortHelp, help}]}]
 //
 // "Since the previous report" means since the last report step; an expect step looks at the
 // same report without moving that mark.
@@ -89,6 +96,8 @@ class KRVHostReporter {
   nlohmann::json CheckHeaders() const;
   nlohmann::json Tooltips() const;
   nlohmann::json PLMListener() const;
+  nlohmann::json Filters() const;
+  nlohmann::json BubbleBars() const;
 };
 
 // The styled widgets a widget stacks ("StackItems"), in order; the report shows tooltip boxes

@@ -120,17 +120,28 @@ struct Ask {  // a call of the host's other modules: a class's operation, or an 
   std::optional<std::string> _Object;  // the path of the object asked, for an interface
   const nlohmann::json* _pArguments = nullptr;
 };
+struct ErrorEvent {  // a host module dispatches the annotation application's error event
+  int _Code = 0;
+  std::string _Message, _Detail;
+};
+struct BarClick {  // click an item of a shown bar view, by its command's name or its position
+  std::string _Item;
+  std::optional<int> _Position;  // from 1
+  std::string _Bar;              // "" for any shown bar
+};
 }  // namespace KRVHostActions
 
-using KRVHostAction = std::variant<
-    KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start, KRVHostActions::Click,
-    KRVHostActions::Pick, KRVHostActions::Press, KRVHostActions::Choose, KRVHostActions::Advance,
-    KRVHostActions::Pointer, KRVHostActions::Setting, KRVHostActions::Environment,
-    KRVHostActions::Context, KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-    KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo, KRVHostActions::Type,
-    KRVHostActions::CloseEditor, KRVHostActions::Modify, KRVHostActions::ShortHelp,
-    KRVHostActions::Toggle, KRVHostActions::UIActive, KRVHostActions::PLMCommit,
-    KRVHostActions::Manipulator, KRVHostActions::TooltipBox, KRVHostActions::CloseWindow>;
+using KRVHostAction =
+    std::variant<KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start,
+                 KRVHostActions::Click, KRVHostActions::Pick, KRVHostActions::Press,
+                 KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
+                 KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
+                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
+                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
+                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
+                 KRVHostActions::ShortHelp, KRVHostActions::Toggle, KRVHostActions::UIActive,
+                 KRVHostActions::PLMCommit, KRVHostActions::Manipulator, KRVHostActions::TooltipBox,
+                 KRVHostActions::CloseWindow, KRVHostActions::ErrorEvent, KRVHostActions::BarClick>;
 
 struct KRVHostStepRow;
 

@@ -4,6 +4,8 @@
 
 #include "KRVApplication.h"
 #include "KRVApplicationFrame.h"
+#include "KRVBarView.h"
+#include "KRVCommand.h"
 #include "KRVCommandDictionary.h"
 #include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
@@ -23,6 +25,7 @@
 #include "KRVISYPCollection.h"
 #include "KRVISYPIntrospectable.h"
 #include "KRVIndicator.h"
+#include "KRVJournal.h"
 #include "KRVManipulator.h"
 #include "KRVModify.h"
 #include "KRVNotificationDispatcher.h"
@@ -30,6 +33,7 @@
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInScene.h"
+#include "KRVTPSErrorEvent.h"
 #include "KRVVid3DManipulator.h"
 #include "KRVVidFraDialogBox.h"
 
@@ -375,6 +379,77 @@ bool DoModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
     return true;
   }
   return p.Fail(step.At("path"), "no set manager holds " + KRVHostQuote(s._Path));
+}
+
+// --- What the host's other modules and the bar views do
+
+bool ReadErrorEvent(KRVHostReader& r, Object&, const json& v, ErrorEvent& s) {
+  Object e(r, v);
+  return e.Valid() && e.Note() && e.Get("code", s._Code, -kIntMax - 1, kIntMax) &&
+         e.Get("message", s._Message) && e.Get("detail", s._Detail) && e.Finish();
+}
+
+bool DoErrorEvent(KRVHostPlayer& p, const KRVHostStep& step, const ErrorEvent& s) {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  if (!layout) return p.Fail(step.Value(), "no layout is current to dispatch through");
+  auto event = KRVVar<KRVTPSErrorEvent>::Adopt(
+      new KRVTPSErrorEvent(s._Code, KRVUnicodeString(s._Message), KRVUnicodeString(s._Detail)));
+  layout->GetCallbackManager()->DispatchCallbacks(event.get(), layout);
+  return true;
+}
+
+bool ReadBarClick(KRVHostReader& r, Object& o, const json& v, BarClick& s) {
+  if (v.is_string()) {
+    s._Item = v.get<std::string>();
+    if (s._Item.empty()) return r.Fail(v, "expected an item, found \"\"");
+  } else {
+    if (!v.is_number_integer() && !v.is_number_unsigned())
+      return r.Fail(v, std::string("expected an item: the name of its command or its position "
+                                   "from 1, found ") +
+                           KRVHostTypeName(v));
+    int position = 0;
+    if (!r.Read(v, position, 1LL, kIntMax)) return false;
+    s._Position = position;
+  }
+  return o.Get("bar", s._Bar);
+}
+
+// The name a bar item shows the user: its command's, else what the session calls it.
+std::string ItemName(KRVHostPlayer& p, KRVBaseUnknown* item) {
+  if (item && item->IsAKindOf(KRVCommand::MetaObject().ClassName()))
+    return static_cast<KRVCommand*>(item)->GetName().Std();
+  return p.Session().NameOf(item);
+}
+
+bool DoBarClick(KRVHostPlayer& p, const KRVHostStep& step, const BarClick& s) {
+  std::vector<std::string> shown, items;
+  for (KRVBarView* bar : KRVBarView::LiveViews()) {
+    if (!bar->GetVisibility() || !bar->GetModel()) continue;
+    if (!s._Bar.empty() && bar->GetName() != s._Bar) continue;
+    shown.push_back(bar->GetName());
+    KRVListValKRVBaseUnknown_var list;
+    {
+      // Looking at the bar is the user's, not a call of the library's.
+      KRVJournalQuiet quiet;
+      bar->GetModel()->GetItems(bar, list);
+    }
+    int position = s._Position.value_or(0);
+    for (int i = 1; i <= list.Size(); ++i) {
+      items.push_back(ItemName(p, list[i].get()));
+      if (!position && items.back() == s._Item) position = i;
+    }
+    if (position < 1 || position > list.Size()) continue;
+    if (FAILED(bar->ClickItem(position)))
+      return p.Fail(step.Value(), "the bar " + KRVHostQuote(bar->GetName()) +
+                                      " refused the click on its item " + std::to_string(position));
+    return true;
+  }
+  if (shown.empty())
+    return p.Fail(s._Bar.empty() ? step.Value() : step.At("bar"),
+                  s._Bar.empty() ? std::string("no bar is shown")
+                                 : "no bar " + KRVHostQuote(s._Bar) + " is shown");
+  return p.Fail(step.Value(), "no shown bar has that item (bars shown: " + KRVHostJoin(shown) +
+                                  "; items: " + KRVHostJoin(items, "none") + ")");
 }
 
 // The step table, in the order the keywords are listed in messages.
@@ -739,6 +814,8 @@ const std::vector<KRVHostStepRow> kSteps = {
         },
         CheckExpectation, Expectation),
     Row::Row<Ask>("ask", KRVHostReadAsk, KRVHostCheckAsk, KRVHostDoAsk),
+    Row::Row<ErrorEvent>("errorEvent", ReadErrorEvent, nullptr, DoErrorEvent),
+    Row::Row<BarClick>("barClick", ReadBarClick, nullptr, DoBarClick),
 };
 
 }  // namespace

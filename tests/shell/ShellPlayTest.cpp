@@ -8,6 +8,7 @@
 #include "KRV3DViewer.h"
 #include "KRVApplication.h"
 #include "KRVApplicationFrame.h"
+#include "KRVBarView.h"
 #include "KRVCommand.h"
 #include "KRVCommandDictionary.h"
 #include "KRVDlgCombo.h"
@@ -92,6 +93,87 @@ class ProbeCmd : public KRVCommand {
 };
 
 const KRVCommandRegistration g_ProbeRegistration("ShellProbeCmd", &ProbeCmd::Create);
+
+// The model and controller of a bar of these tests: two items, "Swap" and "Other", anchored
+// at (1, 2, 3); a click shows a blocking box, in the main window, naming the item.
+class ProbeBar : public KRVImplements<KRVIBarViewModel, KRVIBarViewController> {
+ public:
+  ProbeBar() {
+    for (const char* name : {"Swap", "Other"})
+      _Items.Append(KRVBaseUnknown_var::Adopt(new KRVCommand(name)));
+  }
+  // KRVIBarViewModel
+  HRESULT GetItems(KRVBaseUnknown*, KRVListValKRVBaseUnknown_var& items) override {
+    KRVJournal::Record("ProbeBarItems", "ProbeBar");
+    items.Append(_Items);
+    return S_OK;
+  }
+  HRESULT GetItemStyle(KRVBaseUnknown*, int& style) override {
+    style = 2;
+    return S_OK;
+  }
+  HRESULT GetIconName(KRVBaseUnknown* item, int, KRVString& name) override {
+    name = Name(item) + ".bmp";
+    return S_OK;
+  }
+  HRESULT GetShortHelp(KRVBaseUnknown* item, KRVUnicodeString& text) override {
+    text = "short " + Name(item);
+    return S_OK;
+  }
+  HRESULT GetHelp(KRVBaseUnknown* item, KRVUnicodeString& text) override {
+    text = "help " + Name(item);
+    return S_OK;
+  }
+  HRESULT GetBarOffset(KRVMathPoint2Df& offset) override {
+    offset = KRVMathPoint2Df(5, 6);
+    return S_OK;
+  }
+  HRESULT SetBarOffset(const KRVMathPoint2Df&) override { return E_NOTIMPL; }
+  HRESULT GetBarAnchorPoint(KRVMathPointf& anchor) override {
+    anchor = KRVMathPointf(1, 2, 3);
+    return S_OK;
+  }
+  HRESULT SetBarAnchorPoint(const KRVMathPointf&) override { return E_NOTIMPL; }
+  // KRVIBarViewController
+  HRESULT OnSelect(KRVBaseUnknown* item) override {
+    auto* box =
+        new KRVDlgNotify(KRVApplicationFrame::GetFrame()->GetMainWindow(), "Clicked", 0x100200);
+    box->DisplayBlocked(Name(item), "Bar");
+    box->RequestDelayedDestruction();
+    return S_OK;
+  }
+  HRESULT OnActivate(KRVBaseUnknown*) override { return S_OK; }
+
+ private:
+  static std::string Name(KRVBaseUnknown* item) {
+    return static_cast<KRVCommand*>(item)->GetName().Std();
+  }
+  KRVListValKRVBaseUnknown_var _Items;
+};
+
+// Puts a bar "ProbeBar" of a ProbeBar in the current viewer, shown when the command is started
+// with an argument; the bar lives as long as the command.
+class BarProbeCmd : public KRVCommand {
+ public:
+  explicit BarProbeCmd(bool shown) : KRVCommand("ShellBarProbeCmd"), _Shown(shown) {}
+  static KRVBaseUnknown* Create(void* argument) { return new BarProbeCmd(argument != nullptr); }
+
+  KRVStatusChangeRC Activate(KRVCommand*, KRVNotification*) override {
+    auto probe = KRVVar<ProbeBar>::Adopt(new ProbeBar);
+    _pBar = KRVBarView_var::Adopt(new KRVBarView("ProbeBar"));
+    _pBar->SetParentContainer(KRVFrmLayout::GetCurrentLayout()->GetCurrentWindow()->GetViewer());
+    _pBar->SetModel(KRVIBarViewModel_var(probe->Primary()).get());
+    _pBar->SetController(KRVIBarViewController_var(probe->Primary()).get());
+    _pBar->SetVisibility(_Shown ? 1 : 0);
+    return KRVStatusChangeRCCompleted;
+  }
+
+ private:
+  bool _Shown;
+  KRVBarView_var _pBar;
+};
+
+const KRVCommandRegistration g_BarProbeRegistration("ShellBarProbeCmd", &BarProbeCmd::Create);
 
 // A part with two sets; enough to address objects and to toggle them.
 const char kScene[] = R"({
@@ -384,6 +466,20 @@ const PlayErrorCase kPlayErrors[] = {
                                {"choose": "By view", "dialog": "Probe", "list": "Choice"}]})",
      ._Where = "at /script/1/choose: ",
      ._Fragment = "no such line (lines: All, None, By type)"},
+    {._Name = "BarClickWhileNoBarIsShown",
+     ._Script = R"({"script": [{"start": "ShellBarProbeCmd"}, {"barClick": 1}]})",
+     ._Where = "at /script/1/barClick: ",
+     ._Fragment = "no bar is shown"},
+    {._Name = "BarClickOnABarNotShown",
+     ._Script = R"({"script": [{"start": "ShellBarProbeCmd", "argument": true},
+                               {"barClick": "Swap", "bar": "TPSBubbleBar"}]})",
+     ._Where = "at /script/1/bar: ",
+     ._Fragment = "no bar \"TPSBubbleBar\" is shown"},
+    {._Name = "BarClickOnAnItemTheBarLacks",
+     ._Script = R"({"script": [{"start": "ShellBarProbeCmd", "argument": true},
+                               {"barClick": "Hide"}]})",
+     ._Where = "at /script/1/barClick: ",
+     ._Fragment = "no shown bar has that item (bars shown: ProbeBar; items: Swap, Other)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Shell, PlayErrors, ::testing::ValuesIn(kPlayErrors),
@@ -473,6 +569,52 @@ TEST_F(PlayTest, DialogsClockPointerSettingsAndEnvironmentReachTheHost) {
                   "dialogs": [{"controls": {"$includes": [{"texts": ["tick"]}]}}]}},
       {"press": "OK", "dialog": "Probe"},
       {"expect": {"dialogs": [], "command": {"running": null}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+// A shown bar lists what its model shows, without journaling that reading; a click by name or
+// by position reaches its controller, and the box it shows gives its parent and style.
+TEST_F(PlayTest, BarsAreReportedAndClickedByItemNameOrPosition) {
+  ASSERT_EQ(Run(kScene, R"({"script": [
+      {"start": "ShellBarProbeCmd", "argument": true},
+      {"report": "shown"},
+      {"expect": {"bubbleBars": [{"name": "ProbeBar", "visible": true, "container": "E1.Viewer",
+                                  "anchor": [1, 2, 3], "offset": [5, 6],
+                                  "items": [{"name": "Swap", "style": 2, "icon": "Swap.bmp",
+                                             "shortHelp": "short Swap", "help": "help Swap"},
+                                            {"name": "Other"}]}]}},
+      {"expect": {"journal": []}},
+      {"barClick": "Other"},
+      {"barClick": 1, "bar": "ProbeBar"},
+      {"expect": {"notifications": [{"name": "Clicked", "parent": "MainWindow", "style": 1049088,
+                                     "title": "Bar", "text": "Other"},
+                                    {"text": "Swap"}],
+                  "journal": {"$includes": [{"operation": "BarViewSelect", "object": "ProbeBar",
+                                             "arguments": "2"},
+                                            {"operation": "BarViewSelect", "arguments": "1"}]}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, LightObjectsStandUnderStructureWithTheirLightTypeAndShowAttribute) {
+  ASSERT_EQ(Run(R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Light.1", "kind": "light", "boundingSphere": [1, 2, 3, 0.5]},
+        {"name": "LightSet.1", "kind": "light", "lateType": "KRVTPSLightSet", "children": [
+          {"name": "Light.2", "kind": "light", "lateType": "KRVTPSSubNode", "shown": false}]}]}]})",
+                R"({"script": [{"expect": {"objects": {
+        "Root/Light.1": {"kind": "KRVTPSLightTPS", "shown": true},
+        "Root/LightSet.1": {"kind": "KRVTPSLightSet"},
+        "Root/LightSet.1/Light.2": {"kind": "KRVTPSSubNode", "shown": false}}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, AnErrorEventIsDispatchedThroughTheCurrentLayout) {
+  ASSERT_EQ(Run(kScene, R"({"script": [
+      {"errorEvent": {"code": 28, "message": "cannot apply", "detail": "no view"}},
+      {"expect": {"journal": [{"operation": "DispatchCallbacks",
+                               "arguments": "KRVTPSErrorEvent,0"}]}}]})"),
             KRVHostExitSuccess)
       << _Err;
 }
