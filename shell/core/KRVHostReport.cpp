@@ -18,6 +18,7 @@
 #include "KRVFrmLayout.h"
 #include "KRVFrmUndoStack.h"
 #include "KRVHostAttribute.h"
+#include "KRVHostFilterState.h"
 #include "KRVHostJson.h"
 #include "KRVHostReviewDescription.h"
 #include "KRVHostSession.h"
@@ -27,10 +28,8 @@
 #include "KRVPLMModelerEventFilter.h"
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVStandInHuxTooltipDisplay.h"
-#include "KRVStandInMBXNameServices.h"
 #include "KRVStateCommand.h"
 #include "KRVSysLog.h"
-#include "KRVTPSFilter.h"
 #include "KRVVidFraDialogBox.h"
 
 namespace {
@@ -394,62 +393,45 @@ json KRVHostReporter::Answers() const {
 
 namespace {
 
-// The filter bookkeeping the library exports: its registry, current chain and serial counter.
-// The shell links nothing of the library, so it finds them by their symbols.
-constexpr const char* kRegistry = "_ZN12KRVTPSFilter16LISTE_DE_FILTRESE";
-constexpr const char* kChain = "_ZN12KRVTPSFilter24LISTE_DE_FILTRES_COURANTE";
-constexpr const char* kMade = "_ZN12KRVTPSFilter19NB_DE_FILTRES_TOTALE";
-
 const char* const kChoices[] = {"ChoiceAll",   "ChoiceNone",  "ChoiceType",
                                 "ChoiceSType", "ChoiceValue", "ChoiceDefTole",
                                 "ChoiceFeat",  "ChoiceView",  "ChoiceCapture"};
 
-json FilterNames(const KRVRawCollPV* list) {
-  if (!list) return nullptr;
-  json names = json::array();
-  for (void* entry : *list)
-    names.push_back(entry ? json(static_cast<KRVTPSFilter*>(entry)->_Name.Std()) : json(nullptr));
-  return names;
+json Names(const std::optional<std::vector<std::string>>& names) {
+  return names ? json(*names) : json(nullptr);
 }
 
 }  // namespace
 
 json KRVHostReporter::Filters() const {
-  const KRVLibraryLoader& library = _Session.Library();
-  auto registry = static_cast<KRVRawCollPV**>(library.FindSymbol(kRegistry));
-  auto chain = static_cast<KRVRawCollPV**>(library.FindSymbol(kChain));
-  auto made = static_cast<int*>(library.FindSymbol(kMade));
-  if (!registry || !chain || !made) return nullptr;
-  json filters = json::object();
-  if (*registry) {
-    json entries = json::array();
-    for (void* entry : **registry) {
-      const KRVTPSFilter& filter = *static_cast<const KRVTPSFilter*>(entry);
-      const int choice = filter._Choice;
+  // The host modules read the library's filters; without them there is nothing to show.
+  auto read = reinterpret_cast<void (*)(KRVHostFilterState&)>(
+      _Session.Modules().FindSymbol(KRVHostReadFiltersSymbol));
+  if (!read) return nullptr;
+  KRVHostFilterState state;
+  read(state);
+  json registry = nullptr;
+  if (state._Registry) {
+    registry = json::array();
+    for (const KRVHostFilterState::Filter& f : *state._Registry) {
       json features = json::array();
-      for (const KRVBaseUnknown_var& feature : filter._Features)
+      for (const KRVBaseUnknown_var& feature : f._Features)
         features.push_back(_Session.NameOf(feature.get()));
-      json color = nullptr;
-      if (filter._Red != 0xFFFFFFFF && filter._Green != 0xFFFFFFFF && filter._Blue != 0xFFFFFFFF)
-        color = json::array({filter._Red, filter._Green, filter._Blue});
-      entries.push_back(
-          {{"name", filter._Name.Std()},
-           {"choice", choice >= 0 && choice <= 8 ? json(kChoices[choice]) : json(choice)},
-           {"detail", filter._Detail.Std()},
-           {"value", filter._Value},
-           {"features", std::move(features)},
-           {"group", filter._Group},
-           {"mode", filter._Mode},
-           {"color", std::move(color)}});
+      const bool known = f._Choice >= 0 && f._Choice < static_cast<int>(std::size(kChoices));
+      registry.push_back({{"name", f._Name},
+                          {"choice", known ? json(kChoices[f._Choice]) : json(f._Choice)},
+                          {"detail", f._Detail},
+                          {"value", f._Value},
+                          {"features", std::move(features)},
+                          {"group", f._Group},
+                          {"mode", f._Mode},
+                          {"color", f._Color ? json(*f._Color) : json(nullptr)}});
     }
-    filters["registry"] = std::move(entries);
-  } else {
-    filters["registry"] = nullptr;
   }
-  filters["chain"] = FilterNames(*chain);
-  filters["committed"] = FilterNames(KRVStandInMBXNameServices::CommittedChain());
-  filters["made"] = *made;
-  return filters;
+  return {{"registry", std::move(registry)},
+          {"chain", Names(state._Chain)},
+          {"committed", Names(state._Committed)},
+          {"made", state._Made}};
 }
 
 json KRVHostReporter::BubbleBars() const {

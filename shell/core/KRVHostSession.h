@@ -50,6 +50,8 @@ class KRVHostSession {
   const KRVHostAskRow* FindAsk(const std::string& key) const;
   std::vector<std::string> AskKeys() const;
   bool HasModules() const { return _pAsks != nullptr; }
+  // The host modules loaded with the library; not open without them.
+  const KRVLibraryLoader& Modules() const { return _Modules; }
 
   // What the "ask" steps were answered, in order: {step, ask, of | object and interface,
   // status, answer}.
