@@ -124,6 +124,8 @@ struct ErrorEvent {  // a host module dispatches the annotation application's er
   int _Code = 0;
   std::string _Message, _Detail;
 };
+struct FilterModified {  // a host module tells that the current filter chain changed
+};
 struct BarClick {  // click an item of a shown bar view, by its command's name or its position
   std::string _Item;
   std::optional<int> _Position;  // from 1
@@ -131,17 +133,16 @@ struct BarClick {  // click an item of a shown bar view, by its command's name o
 };
 }  // namespace KRVHostActions
 
-using KRVHostAction =
-    std::variant<KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start,
-                 KRVHostActions::Click, KRVHostActions::Pick, KRVHostActions::Press,
-                 KRVHostActions::Choose, KRVHostActions::Advance, KRVHostActions::Pointer,
-                 KRVHostActions::Setting, KRVHostActions::Environment, KRVHostActions::Context,
-                 KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
-                 KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo,
-                 KRVHostActions::Type, KRVHostActions::CloseEditor, KRVHostActions::Modify,
-                 KRVHostActions::ShortHelp, KRVHostActions::Toggle, KRVHostActions::UIActive,
-                 KRVHostActions::PLMCommit, KRVHostActions::Manipulator, KRVHostActions::TooltipBox,
-                 KRVHostActions::CloseWindow, KRVHostActions::ErrorEvent, KRVHostActions::BarClick>;
+using KRVHostAction = std::variant<
+    KRVHostActions::Select, KRVHostActions::Preselect, KRVHostActions::Start, KRVHostActions::Click,
+    KRVHostActions::Pick, KRVHostActions::Press, KRVHostActions::Choose, KRVHostActions::Advance,
+    KRVHostActions::Pointer, KRVHostActions::Setting, KRVHostActions::Environment,
+    KRVHostActions::Context, KRVHostActions::Editor, KRVHostActions::Report, KRVHostActions::Expect,
+    KRVHostActions::Ask, KRVHostActions::Undo, KRVHostActions::Redo, KRVHostActions::Type,
+    KRVHostActions::CloseEditor, KRVHostActions::Modify, KRVHostActions::ShortHelp,
+    KRVHostActions::Toggle, KRVHostActions::UIActive, KRVHostActions::PLMCommit,
+    KRVHostActions::Manipulator, KRVHostActions::TooltipBox, KRVHostActions::CloseWindow,
+    KRVHostActions::ErrorEvent, KRVHostActions::BarClick, KRVHostActions::FilterModified>;
 
 struct KRVHostStepRow;
 

@@ -34,6 +34,7 @@
 #include "KRVSettingRepository.h"
 #include "KRVStandInScene.h"
 #include "KRVTPSErrorEvent.h"
+#include "KRVTPSFilterModifEvent.h"
 #include "KRVVid3DManipulator.h"
 #include "KRVVidFraDialogBox.h"
 
@@ -394,6 +395,20 @@ bool DoErrorEvent(KRVHostPlayer& p, const KRVHostStep& step, const ErrorEvent& s
   if (!layout) return p.Fail(step.Value(), "no layout is current to dispatch through");
   auto event = KRVVar<KRVTPSErrorEvent>::Adopt(
       new KRVTPSErrorEvent(s._Code, KRVUnicodeString(s._Message), KRVUnicodeString(s._Detail)));
+  layout->GetCallbackManager()->DispatchCallbacks(event.get(), layout);
+  return true;
+}
+
+bool ReadFilterModified(KRVHostReader& r, Object&, const json& v, FilterModified&) {
+  bool given = false;
+  if (!r.Read(v, given)) return false;
+  return given || r.Fail(v, "expected true");
+}
+
+bool DoFilterModified(KRVHostPlayer& p, const KRVHostStep& step, const FilterModified&) {
+  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
+  if (!layout) return p.Fail(step.Value(), "no layout is current to dispatch through");
+  auto event = KRVVar<KRVTPSFilterModifEvent>::Adopt(new KRVTPSFilterModifEvent);
   layout->GetCallbackManager()->DispatchCallbacks(event.get(), layout);
   return true;
 }
@@ -816,6 +831,7 @@ const std::vector<KRVHostStepRow> kSteps = {
     Row::Row<Ask>("ask", KRVHostReadAsk, KRVHostCheckAsk, KRVHostDoAsk),
     Row::Row<ErrorEvent>("errorEvent", ReadErrorEvent, nullptr, DoErrorEvent),
     Row::Row<BarClick>("barClick", ReadBarClick, nullptr, DoBarClick),
+    Row::Row<FilterModified>("filterModified", ReadFilterModified, nullptr, DoFilterModified),
 };
 
 }  // namespace
