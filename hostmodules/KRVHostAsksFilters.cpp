@@ -85,7 +85,6 @@ HRESULT Make(KRVHostAskCall& call) {
   return S_OK;
 }
 
-
 HRESULT Equal(KRVHostAskCall& call, KRVTPSFilter& filter) {
   KRVTPSFilter* other = Find(call, "other");
   if (!other) return E_INVALIDARG;

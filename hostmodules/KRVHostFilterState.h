@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "KRVVar.h"
 #include "KRVHostModules.h"
+#include "KRVVar.h"
 
 // What the library's filter bookkeeping holds, as the shell's report shows it: the registry of
 // live filters, the current chain, the chain committed with the name services and the serial
