@@ -1,6 +1,5 @@
 #include <string>
 
-#include "KRVComponentRegistry.h"
 #include "KRVDbrFilterAndClippingController.h"
 #include "KRVFrmLayout.h"
 #include "KRVHostAskCall.h"
@@ -8,11 +7,9 @@
 #include "KRVHostReviewDescription.h"
 #include "KRVIDriClippingFactory.h"
 #include "KRVIDriFilterFactory.h"
-#include "KRVITPSClippingPlaneServices.h"
 
 // What the review module asks captures and views for: their clipping and a light capture's
-// filter, which it may apply to the current window; and what it asks the clipping plane
-// component.
+// filter, which it may apply to the current window.
 namespace {
 
 using json = nlohmann::json;
@@ -57,16 +54,6 @@ HRESULT CreateFilter(KRVHostAskCall& call) {
   return hr;
 }
 
-// The clipping plane component, created as the host creates it.
-template <class Call>
-HRESULT WithClippingPlane(Call call) {
-  KRVITPSClippingPlaneServices_var services;
-  const HRESULT created =
-      KRVInstantiateComponent("KRVTPSClippingPlaneServices", services.GetAddress());
-  if (FAILED(created) || !services) return FAILED(created) ? created : E_FAIL;
-  return call(*services);
-}
-
 const std::vector<KRVHostAskRow> kRows = {
     {._Of = "KRVIDriClippingFactory",
      ._OfObject = true,
@@ -86,41 +73,6 @@ const std::vector<KRVHostAskRow> kRows = {
      ._Doc = "the filter of a light capture; answers filter: {type, root, components: "
              "[{information, paths: [[paths]]}]}, null for none",
      ._Call = CreateFilter},
-    {._Of = "KRVTPSClippingPlaneServices",
-     ._OfObject = false,
-     ._Operation = "GetActivity",
-     ._Arguments = {},
-     ._Doc = "the clipping plane component's activity; answers active",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           return WithClippingPlane([&call](KRVITPSClippingPlaneServices& services) {
-             int active = -1;
-             const HRESULT hr = services.GetActivity(active);
-             call.Answer("active", active);
-             return hr;
-           });
-         }},
-    {._Of = "KRVTPSClippingPlaneServices",
-     ._OfObject = false,
-     ._Operation = "CreatePlane",
-     ._Arguments = {{"context", Type::Path, "the path the plane is created along", false}},
-     ._Doc = "asks the clipping plane component for a plane; answers nothing",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           return WithClippingPlane([&call](KRVITPSClippingPlaneServices& services) {
-             return services.CreatePlane(call.Path("context"));
-           });
-         }},
-    {._Of = "KRVTPSClippingPlaneServices",
-     ._OfObject = false,
-     ._Operation = "Refresh",
-     ._Arguments = {},
-     ._Doc = "asks the clipping plane component to refresh; answers nothing",
-     ._Call =
-         [](KRVHostAskCall&) {
-           return WithClippingPlane(
-               [](KRVITPSClippingPlaneServices& services) { return services.Refresh(); });
-         }},
 };
 
 const KRVHostAskRegistration g_Rows(kRows);
