@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "KRVBaseUnknown.h"
 #include "KRVJournal.h"
@@ -41,17 +42,24 @@ double KRVBenchSeconds(Run& run) {
   return took.count();
 }
 
-// Reports the calls of both cases and the ratio of their times: the best of several rounds,
-// a run of each case per round, so that a change of the machine's load touches both alike.
+// The best times of `run` and `floor` over several rounds, a run of each per round, so that a
+// change of the machine's load touches both alike.
 template <class Run, class Floor>
-void KRVBenchReportAgainstFloor(benchmark::State& state, Run run, Floor floor, int items) {
-  const KRVBenchCalls calls = KRVBenchCountCalls(run, items);
-  const KRVBenchCalls floorCalls = KRVBenchCountCalls(floor, items);
+std::pair<double, double> KRVBenchBestSeconds(Run& run, Floor& floor) {
   double seconds = 1e30, floorSeconds = 1e30;
   for (int round = 0; round < 7; ++round) {
     seconds = std::min(seconds, KRVBenchSeconds(run));
     floorSeconds = std::min(floorSeconds, KRVBenchSeconds(floor));
   }
+  return {seconds, floorSeconds};
+}
+
+// Reports the calls of both cases and the ratio of their best times.
+template <class Run, class Floor>
+void KRVBenchReportAgainstFloor(benchmark::State& state, Run run, Floor floor, int items) {
+  const KRVBenchCalls calls = KRVBenchCountCalls(run, items);
+  const KRVBenchCalls floorCalls = KRVBenchCountCalls(floor, items);
+  const auto [seconds, floorSeconds] = KRVBenchBestSeconds(run, floor);
   state.counters["queries/annot"] = calls._Queries;
   state.counters["shows/annot"] = calls._ShowWrites;
   state.counters["floor queries/annot"] = floorCalls._Queries;

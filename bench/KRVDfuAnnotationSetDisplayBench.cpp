@@ -1,8 +1,9 @@
 // Growth of a PLM commit with the number of set managers it brings while the annotation sets are
 // shown in a registered workshop: the listener switches on the one set of each of N parts
-// (10 000 and 100 000). Beside it, the floor: the same workbench-display switch written on each
-// set through its interface. The commit's counters give its time against the floor's ("x floor")
-// and the host calls per set.
+// (10 000 and 100 000). Beside it, the floor: what switching a set on must write, each set's
+// workbench-display switch, its refresh and its update, through their interfaces. The commit's
+// counters give its time against the floor's ("x floor"), against the switch writes alone
+// ("x switch only") and the host calls per set.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
 #include "KRVIMBXSetVisuForDisplay.h"
+#include "KRVITPSVisuUpdate.h"
 #include "KRVPLMModelerEventFilter.h"
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVPlatformReset.h"
@@ -52,12 +54,22 @@ void BM_CommitOfSetManagers(benchmark::State& state) {
                                KRVPLMModelerEventFilter::ActionCreate, parts))};
 
     auto run = [&] { eventRegister->Commit(events); };
-    // Floor: the switch of each set written once, through its interface.
+    // Floor: each set's writes, through its interfaces.
     auto floor = [&] {
+      for (int i = sets.Size(); i >= 1; --i) {
+        KRVIMBXSetVisuForDisplay_var(sets[i])->SetWorkbenchDisplay(true);
+        KRVITPSVisuUpdate_var update(sets[i]);
+        update->Refresh();
+        update->Update(true);
+      }
+    };
+    auto switchOnly = [&] {
       for (int i = sets.Size(); i >= 1; --i)
         KRVIMBXSetVisuForDisplay_var(sets[i])->SetWorkbenchDisplay(true);
     };
     KRVBenchReportAgainstFloor(state, run, floor, count);
+    const auto [seconds, switchSeconds] = KRVBenchBestSeconds(run, switchOnly);
+    state.counters["x switch only"] = seconds / switchSeconds;
     for (auto _ : state) {
       run();
       state.PauseTiming();

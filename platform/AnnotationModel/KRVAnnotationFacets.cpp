@@ -1,5 +1,6 @@
 // The annotation-model facets of model objects. Each reads and writes its owner's state and
 // journals the calls that change what the designer sees.
+#include <charconv>
 #include <string>
 
 #include "KRVIMBXCapture.h"
@@ -460,8 +461,14 @@ class SetManager final : public KRVStandInFacetOf<KRVITPSSetManager> {
   // KRVITPSSetManager
   HRESULT ListSets(KRVITPSList** sets, int option1, int option2, int option3,
                    int option4) override {
-    Journal("ListSets", std::to_string(option1) + "," + std::to_string(option2) + "," +
-                            std::to_string(option3) + "," + std::to_string(option4));
+    // Written without temporaries: the list is asked once per set manager.
+    char options[64];
+    char* end = options;
+    for (int option : {option1, option2, option3, option4}) {
+      if (end != options) *end++ = ',';
+      end = std::to_chars(end, options + sizeof options, option).ptr;
+    }
+    Journal("ListSets", std::string_view(options, static_cast<size_t>(end - options)));
     return ListOf(Owner(), "ListSets", KRVStandInRole::Sets, sets);
   }
 };

@@ -7,6 +7,6 @@ const KRVMetaObject& KRVPLMModelerEvent::MetaObject() {
 }
 
 HRESULT KRVPLMModelerEvent::GetObjects(KRVListValKRVBaseUnknown_var& objects) const {
-  for (const KRVBaseUnknown_var& object : _Objects) objects.Append(object);
+  objects.Append(_Objects);
   return S_OK;
 }

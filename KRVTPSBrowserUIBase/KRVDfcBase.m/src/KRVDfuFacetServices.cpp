@@ -545,10 +545,9 @@ HRESULT KRVDfuFacetServices::ListDirectSets(KRVBaseUnknown* root,
   if (!manager) return S_OK;
   KRVITPSList* raw = nullptr;
   HRESULT hr = manager->ListSets(&raw, 1, 0, 0, 0);
-  KRVListValKRVBaseUnknown_var items;
-  AppendItems(hr, raw, items);
-  for (const KRVBaseUnknown_var& item : items)
+  ForEachItem(hr, raw, [&sets](const KRVBaseUnknown_var& item) {
     if (item && Implements<KRVIMBXSet>(item)) sets.Append(item);
+  });
   return S_OK;
 }
 
