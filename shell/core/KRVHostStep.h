@@ -100,8 +100,9 @@ struct Manipulator {  // an event of a manipulator in the current viewer
 };
 struct TooltipBox {  // leave the current viewer's tooltip, or click the link of one of its items
   bool _Leave = false;
-  int _X = 0, _Y = 0;  // where the pointer goes when it leaves
-  int _Item = 0;       // 1-based over the items of all its blocks
+  int _X = 0, _Y = 0;       // where the pointer goes when it leaves
+  int _Item = 0;            // 1-based over the items of all its blocks
+  std::string _Identifier;  // else a hyperlink of the immersive tooltip shown in the viewer
 };
 struct CloseWindow {  // close the current window: its viewer is destroyed
 };

@@ -32,6 +32,7 @@
 #include "KRVNotificationPublisher.h"
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVSettingRepository.h"
+#include "KRVStandInHuxTooltipDisplay.h"
 #include "KRVStandInScene.h"
 #include "KRVTPSErrorEvent.h"
 #include "KRVTPSFilterModifEvent.h"
@@ -304,6 +305,24 @@ bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s
   if (!item || item->RaiseTrigger("TitleLabel.Click") != S_OK)
     return p.Fail(step.Value(), "the item has no link to click");
   return true;
+}
+
+// A click on a hyperlink of the immersive tooltip shown in the current viewer.
+bool DoImmersiveLink(KRVHostPlayer& p, const KRVHostStep& step, const std::string& identifier) {
+  KRVFrmWindow* window = CurrentWindow();
+  void* handle = window && window->GetViewer() ? window->GetViewer()->GetDisplayHandle() : nullptr;
+  for (KRVStandInHuxTooltipDisplay* display : KRVStandInHuxTooltipDisplay::Displays()) {
+    if (!display->IsShown() || display->GetDisplayHandle() != handle) continue;
+    const auto& links = display->ShownLinks();
+    if (std::none_of(links.begin(), links.end(),
+                     [&](const auto& link) { return link._Id == identifier; }))
+      return p.Fail(step.Value(),
+                    "the immersive tooltip shows no hyperlink " + KRVHostQuote(identifier));
+    if (FAILED(display->ClickLink(identifier)))
+      return p.Fail(step.Value(), "the immersive tooltip refuses the click");
+    return true;
+  }
+  return p.Fail(step.Value(), "no immersive tooltip is shown in the current viewer");
 }
 
 bool DoType(KRVHostPlayer& p, const KRVHostStep& step, const Type& s) {
@@ -786,9 +805,16 @@ const std::vector<KRVHostStepRow> kSteps = {
     Row::Row<TooltipBox>(
         "clickLink",
         [](KRVHostReader& r, Object&, const json& v, TooltipBox& s) {
+          if (v.is_string())
+            return r.Read(v, s._Identifier) &&
+                   (!s._Identifier.empty() || r.Fail(v, "expected a hyperlink identifier"));
           return r.Read(v, s._Item, 1, kIntMax);
         },
-        nullptr, DoTooltipBox),
+        nullptr,
+        [](KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s) {
+          return s._Identifier.empty() ? DoTooltipBox(p, step, s)
+                                       : DoImmersiveLink(p, step, s._Identifier);
+        }),
     Row::Row<CloseWindow>(
         "closeWindow",
         [](KRVHostReader& r, Object&, const json& v, CloseWindow&) {
