@@ -44,6 +44,26 @@ struct KRVHostAskRow {
   // The call; its status is the answer's status.
   HRESULT (*_Call)(KRVHostAskCall& call);
 
+  // A row of a static operation of the exported class `of`, or of an operation of the
+  // interface `of` asked of an object.
+  static KRVHostAskRow OfClass(const char* of, const char* operation,
+                               std::vector<Argument> arguments, const char* doc,
+                               HRESULT (*call)(KRVHostAskCall&)) {
+    return {._Of = of,
+            ._OfObject = false,
+            ._Operation = operation,
+            ._Arguments = std::move(arguments),
+            ._Doc = doc,
+            ._Call = call};
+  }
+  static KRVHostAskRow OfInterface(const char* of, const char* operation,
+                                   std::vector<Argument> arguments, const char* doc,
+                                   HRESULT (*call)(KRVHostAskCall&)) {
+    KRVHostAskRow row = OfClass(of, operation, std::move(arguments), doc, call);
+    row._OfObject = true;
+    return row;
+  }
+
   // "Of::Operation", the row's key.
   std::string Key() const { return std::string(_Of) + "::" + _Operation; }
   // The argument of that name, or null.

@@ -37,16 +37,12 @@ Services Instantiate() {
 template <class Call>
 KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
                   const char* doc, Call) {
-  return {._Of = kComponent,
-          ._OfObject = false,
-          ._Operation = operation,
-          ._Arguments = std::move(arguments),
-          ._Doc = doc,
-          ._Call = [](KRVHostAskCall& ask) -> HRESULT {
-            Services services = Instantiate();
-            if (!services._pAdapt) return E_NOINTERFACE;
-            return Call{}(services, ask);
-          }};
+  return KRVHostAskRow::OfClass(kComponent, operation, std::move(arguments), doc,
+                                [](KRVHostAskCall& ask) -> HRESULT {
+                                  Services services = Instantiate();
+                                  if (!services._pAdapt) return E_NOINTERFACE;
+                                  return Call{}(services, ask);
+                                });
 }
 
 using NLS = HRESULT (KRVIMBXServicesB::*)(const KRVBaseUnknown*, KRVUnicodeString&);

@@ -17,12 +17,7 @@ void AnswerHolders(KRVHostAskCall& call) {
 
 KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
                   const char* doc, HRESULT (*call)(KRVHostAskCall&)) {
-  return {._Of = "KRVTPSErrorSpy",
-          ._OfObject = false,
-          ._Operation = operation,
-          ._Arguments = std::move(arguments),
-          ._Doc = doc,
-          ._Call = call};
+  return KRVHostAskRow::OfClass("KRVTPSErrorSpy", operation, std::move(arguments), doc, call);
 }
 
 const std::vector<KRVHostAskRow> kRows = {

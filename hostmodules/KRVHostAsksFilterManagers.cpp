@@ -42,22 +42,12 @@ json CameraNames(const KRVListValKRVBaseUnknown_var& cameras) {
 
 KRVHostAskRow UpdateManagerRow(const char* operation, const char* doc,
                                HRESULT (*call)(KRVHostAskCall&)) {
-  return {._Of = "KRVTPSUpdateManager",
-          ._OfObject = false,
-          ._Operation = operation,
-          ._Arguments = {},
-          ._Doc = doc,
-          ._Call = call};
+  return KRVHostAskRow::OfClass("KRVTPSUpdateManager", operation, {}, doc, call);
 }
 
 KRVHostAskRow ViewsManagerRow(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
                               const char* doc, HRESULT (*call)(KRVHostAskCall&)) {
-  return {._Of = "KRVTPSViewsManager",
-          ._OfObject = false,
-          ._Operation = operation,
-          ._Arguments = std::move(arguments),
-          ._Doc = doc,
-          ._Call = call};
+  return KRVHostAskRow::OfClass("KRVTPSViewsManager", operation, std::move(arguments), doc, call);
 }
 
 const std::vector<KRVHostAskRow> kRows = {

@@ -138,12 +138,7 @@ HRESULT Append(KRVHostAskCall& call, KRVTPSFilter& filter) {
 
 KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
                   const char* doc, HRESULT (*call)(KRVHostAskCall&)) {
-  return {._Of = "KRVTPSFilter",
-          ._OfObject = false,
-          ._Operation = operation,
-          ._Arguments = std::move(arguments),
-          ._Doc = doc,
-          ._Call = call};
+  return KRVHostAskRow::OfClass("KRVTPSFilter", operation, std::move(arguments), doc, call);
 }
 
 const std::vector<KRVHostAskRow> kRows = {

@@ -21,12 +21,7 @@ HRESULT Views(KRVHostAskCall& call) {
 }
 
 KRVHostAskRow ViewsRow(const char* operation, const char* doc, HRESULT (*call)(KRVHostAskCall&)) {
-  return {._Of = "KRVI3DMViewsOfComponent",
-          ._OfObject = true,
-          ._Operation = operation,
-          ._Arguments = {},
-          ._Doc = doc,
-          ._Call = call};
+  return KRVHostAskRow::OfInterface("KRVI3DMViewsOfComponent", operation, {}, doc, call);
 }
 
 using I = KRVI3DMViewsOfComponent;
