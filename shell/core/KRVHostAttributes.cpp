@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 
+#include "KRV3DRep.h"
 #include "KRVFrm3DCamera.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostSession.h"
@@ -95,6 +96,37 @@ bool ReadPlane(KRVHostReader& r, const json& value, Plane& out) {
   KRVHostReader::Object o(r, value);
   return o.Valid() && o.Note() && o.Get("origin", out._Origin) && o.Get("first", out._First) &&
          o.Get("second", out._Second) && o.Finish();
+}
+
+KRVMathPlane MathPlaneOf(const Plane& plane) {
+  const auto& [o, u, v] = std::tie(plane._Origin, plane._First, plane._Second);
+  return KRVMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]});
+}
+
+// An extraction view's contour: the plane it is drawn in and its points, in order.
+struct Contour {
+  Plane _Plane;
+  std::vector<std::array<double, 3>> _Points;
+};
+
+bool ReadContour(KRVHostReader& r, const json& value, Contour& out) {
+  KRVHostReader::Object o(r, value);
+  if (!o.Valid() || !o.Note()) return false;
+  if (const json* plane = o.Take("plane"))
+    if (!ReadPlane(r, *plane, out._Plane)) return false;
+  if (const json* points = o.Take("points")) {
+    if (!r.Array(*points)) return false;
+    for (const json& point : *points)
+      if (!r.Read(point, out._Points.emplace_back())) return false;
+  }
+  return o.Finish();
+}
+
+// What draws a light view: a 3D representation, or one that is not.
+bool ReadRepresentation(KRVHostReader& r, const json& value, std::string& out) {
+  if (!r.Read(value, out)) return false;
+  if (out == "3D" || out == "2D") return true;
+  return r.Fail(value, "expected \"3D\" or \"2D\", found " + KRVHostQuote(out));
 }
 
 // What a model object gives its tooltip: each text given adds the facet that answers it.
@@ -650,9 +682,60 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Doc = "{\"origin\", \"first\", \"second\"}: the view's plane (default the XY plane)",
      ._Read = A::ReadWith<Plane>(ReadPlane),
      ._Apply = A::ApplyAs<Plane>([](const KRVHostApply& a, const json&, const Plane& plane) {
-       const auto& [o, u, v] = std::tie(plane._Origin, plane._First, plane._Second);
-       KRVStandInViewGeometry::SetPlane(
-           a._Object, KRVMathPlane({o[0], o[1], o[2]}, {u[0], u[1], u[2]}, {v[0], v[1], v[2]}));
+       KRVStandInViewGeometry::SetPlane(a._Object, MathPlaneOf(plane));
+       return true;
+     })},
+    {._Key = "contour",
+     ._Kinds = {"view"},
+     ._Doc = "{\"plane\": {\"origin\", \"first\", \"second\"}, \"points\": [[x, y, z]]}: "
+             "the view is an extraction view (a light view, late type \"KRVTPSLightView\", cut "
+             "out along a contour), whose contour is these points, in order, in that plane "
+             "(default the XY plane); an extraction view clips with a section bounded by its "
+             "contour",
+     ._Read =
+         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any& out) {
+           Contour contour;
+           if (!ReadContour(r, v, contour)) return false;
+           node._pKind = KRVStandInKind::Find("extractionView");
+           out = std::move(contour);
+           return true;
+         },
+     ._Apply = A::ApplyAs<Contour>([](const KRVHostApply& a, const json&, const Contour& contour) {
+       std::vector<KRVMathPoint> points;
+       for (const auto& [x, y, z] : contour._Points) points.emplace_back(x, y, z);
+       KRVStandInViewGeometry::SetContour(a._Object, points);
+       KRVStandInViewGeometry::SetContourPlane(a._Object, MathPlaneOf(contour._Plane));
+       return true;
+     })},
+    {._Key = "reverse",
+     ._Kinds = {"view"},
+     ._Doc = "bool, default false: an extraction view's reverse flag, its contour taken the "
+             "other way round; only a view with a \"contour\" has one",
+     ._Read = A::ReadAs<bool>(),
+     ._Apply = A::ApplyAs<bool>([](const KRVHostApply& a, const json& at, const bool& reverse) {
+       if (!a._Object.HasFacet("KRVITPSExtractionView"))
+         return a.Fail(at,
+                       "only an extraction view has a reverse flag: give the view a "
+                       "\"contour\"");
+       a._Object.SetValue("Reverse", reverse ? 1.0 : 0.0);
+       return true;
+     })},
+    {._Key = "representation",
+     ._Kinds = {"view"},
+     ._Doc = "\"3D\" or \"2D\": the representation that draws a light view, a 3D one "
+             "(\"KRV3DRep\") or one that is not, handed to whoever asks the view for it (none "
+             "by default); only a light view (\"light\" or \"contour\") has one",
+     ._Read = A::ReadWith<std::string>(ReadRepresentation),
+     ._Apply = A::ApplyAs<std::string>([](const KRVHostApply& a, const json& at,
+                                          const std::string& kind) {
+       if (!a._Object.HasFacet("KRVITPSLightView"))
+         return a.Fail(at,
+                       "only a light view has a representation: give the view \"light\" "
+                       "or a \"contour\"");
+       const std::string name = a._Object.Name() + ".Rep";
+       KRVRep_var rep = KRVRep_var::Adopt(kind == "3D" ? new KRV3DRep(KRV3DBoundingSphere{}, name)
+                                                       : new KRVRep(name, 0));
+       a._Object.SetRelated(KRVStandInRole::Representation, rep.get());
        return true;
      })},
     {._Key = "type",

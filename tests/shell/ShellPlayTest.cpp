@@ -484,6 +484,30 @@ const PlayErrorCase kPlayErrors[] = {
                                {"barClick": "Swap", "bar": "TPSBubbleBar"}]})",
      ._Where = "at /script/1/bar: ",
      ._Fragment = "no bar \"TPSBubbleBar\" is shown"},
+    {._Name = "ReverseFlagOfAViewWithoutContour",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "View.1", "kind": "view", "light": true, "reverse": true}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "scene.json:3:72: at /model/0/children/0/children/0/reverse: ",
+     ._Fragment = "only an extraction view has a reverse flag: give the view a \"contour\"",
+     ._BeforeAnyStep = true},
+    {._Name = "RepresentationOfAViewThatIsNotLight",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "children": [
+          {"name": "View.1", "kind": "view", "representation": "3D"}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/representation: ",
+     ._Fragment = "only a light view has a representation",
+     ._BeforeAnyStep = true},
+    {._Name = "RepresentationOfAnUnknownKind",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "children": [
+          {"name": "View.1", "kind": "view", "light": true, "representation": "3d"}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/representation: ",
+     ._Fragment = "expected \"3D\" or \"2D\", found \"3d\"",
+     ._BeforeAnyStep = true},
     {._Name = "BarClickOnAnItemTheBarLacks",
      ._Script = R"({"script": [{"start": "ShellBarProbeCmd", "argument": true},
                                {"barClick": "Hide"}]})",
