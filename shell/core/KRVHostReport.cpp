@@ -253,7 +253,7 @@ json KRVHostReporter::Window() const {
   KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
   KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
   if (!window) return nullptr;
-  json w = {{"name", window->GetName()}};
+  json w = {{"name", window->GetName()}, {"type", window->IsAKindOf("KRV2DLWindow") ? "2D" : "3D"}};
   KRVVar<KRV3DViewer> viewer(window->GetViewer());
   if (viewer) {
     const KRV3DViewpoint& camera = viewer->GetMain3DViewpoint();
@@ -592,6 +592,7 @@ std::string KRVHostReporter::RenderText(const json& r, int number) {
     out << "none\n";
   } else {
     out << Str(w["name"]);
+    if (w["type"] == "2D") out << " (2D)";
     if (!w["camera"].is_null()) {
       const json& c = w["camera"];
       out << ": camera at " << Triple(c["origin"]) << " looking " << Triple(c["sight"]) << " up "

@@ -65,6 +65,8 @@ struct KRVHostEditor {
   KRVHostCamera _Camera;
   unsigned int _ViewMode = 0;
   int _PointerX = 0, _PointerY = 0;
+  // A window of a 2D layout (a drawing sheet) instead of a 3D one.
+  bool _Sheet = false;
 };
 
 struct KRVHostHeader {

@@ -134,6 +134,13 @@ class SceneReader {
       editor._ViewMode = static_cast<unsigned int>(mode);
       if (const json* at = w.Take("pointer"))
         if (!KRVHostReadPoint(_R, *at, editor._PointerX, editor._PointerY)) return false;
+      if (const json* at = w.Take("type")) {
+        std::string type;
+        if (!_R.Read(*at, type)) return false;
+        if (type != "3D" && type != "2D")
+          return _R.Fail(*at, "expected \"3D\" or \"2D\", found " + KRVHostQuote(type));
+        editor._Sheet = type == "2D";
+      }
       if (!w.Finish()) return false;
     }
     return o.Finish();

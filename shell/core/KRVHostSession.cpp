@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "KRV2DLWindow.h"
 #include "KRVAfrUILevelManager.h"
 #include "KRVCommandDictionary.h"
 #include "KRVContextualHelpHeader.h"
@@ -239,7 +240,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
   // Editors, each with its window and viewer, in one layout.
   _pLayout = KRVFrmLayout_var::Adopt(new KRVFrmLayout);
   std::vector<KRVHostEditor> editors = scene._Editors;
-  if (editors.empty()) editors.push_back(KRVHostEditor{nullptr, "Editor", "", {}, 0, 0, 0});
+  if (editors.empty()) editors.push_back(KRVHostEditor{nullptr, "Editor", "", {}, 0, 0, 0, false});
   for (size_t i = 0; i < editors.size(); ++i) {
     const KRVHostEditor& described = editors[i];
     Editor editor;
@@ -259,7 +260,10 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
     editor._pViewer->SetViewMode(described._ViewMode, 1);
     editor._pViewer->SetMousePosition(described._PointerX, described._PointerY);
     editor._pWindow = KRVFrmWindow_var::Adopt(
-        new KRVFrmWindow(described._Name.c_str(), editor._pViewer.get(), editor._pEditor.get()));
+        described._Sheet ? new KRV2DLWindow(described._Name.c_str(), editor._pViewer.get(),
+                                            editor._pEditor.get())
+                         : new KRVFrmWindow(described._Name.c_str(), editor._pViewer.get(),
+                                            editor._pEditor.get()));
     _pLayout->AddWindow(editor._pWindow.get());
     _EditorIndex.emplace(editor._Name, _Editors.size());
     _Editors.push_back(std::move(editor));
