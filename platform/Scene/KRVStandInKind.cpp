@@ -147,6 +147,13 @@ const std::vector<KRVStandInKind>& Kinds() {
                       {"KRVTPSLightCG", {"KRVITPSLightObject"}},
                       {"KRVTPSSubNode", {"KRVITPSLightObject"}},
                       {"KRVTPSLightAttribute", {"KRVITPSLightObject"}}}},
+      {._Name = "body",
+       ._LateType = "KRVBody",
+       ._Facets = {"KRVModelForRep3D", "KRVIVisProperties"},
+       ._Parents = {"object", "body"},
+       ._Link = Link::Body,
+       ._Doc = "a body of a representation reference (or a cell of a body): a cell of the "
+               "representation its reference draws, named by its identifier"},
       {._Name = "ttrs",
        ._LateType = "KRVTTRS",
        ._Facets = {"KRVITTRS", "KRVIBuildPath"},

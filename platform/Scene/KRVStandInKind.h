@@ -23,6 +23,7 @@ struct KRV_PLATFORM_API KRVStandInKind {
     Capture,    // in the set's captures
     Note,       // in the set's notes
     TTRS,       // the TTRS of an annotation
+    Body,       // a cell of the representation its reference draws
   };
 
   const char* _Name;

@@ -224,6 +224,24 @@ void KRVStandInScene::Link(const KRVStandInKind& kind, KRVStandInObject& parent,
       parent.Append(KRVStandInRole::TTRS, &object);
       object.Append(KRVStandInRole::Annotations, &parent);
       break;
+    case KRVStandInKind::Link::Body: {
+      // The bodies of a reference, and their cells, are the cells of one representation: the
+      // reference's own document draws it.
+      KRVStandInObject* drawing = &parent;
+      while (drawing->HasFacet("KRVModelForRep3D"))
+        if (KRVStandInObject* up = KRVStandInObject::From(drawing->First(KRVStandInRole::Parent)))
+          drawing = up;
+        else
+          break;
+      if (!drawing->HasFacet("KRVI3DGeoVisu")) {
+        drawing->AddFacet("KRVICGRDocument");
+        drawing->AddFacet("KRVI3DGeoVisu");
+        drawing->SetRelated("Representation", drawing);
+        drawing->SetRelated(KRVStandInRole::Document, drawing);
+      }
+      drawing->Append("Cells", &object);
+      break;
+    }
   }
 }
 

@@ -1,6 +1,8 @@
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
 
 #include "KRV3DRep.h"
 #include "KRVFrm3DCamera.h"
@@ -30,20 +32,73 @@ const Kinds kDisplayed = {"annotation", "tolerance", "dimension", "geometry",
                           "view",       "capture",   "note",      "light"};
 const Kinds kAnnotations = {"annotation", "tolerance", "dimension"};
 // What a scene may show or hide: the displayed kinds and the structure nodes.
-const Kinds kShowable = {"annotation", "tolerance", "dimension", "geometry",      "view",
-                         "capture",    "light",     "product",   "repOccurrence", "part"};
+const Kinds kShowable = {"annotation", "tolerance", "dimension",     "geometry", "view", "capture",
+                         "light",      "product",   "repOccurrence", "part",     "body"};
+
+// Lists of cell identifiers, one per piece of geometry; null stands for a broken entry.
+using GeometryLists = std::vector<std::optional<std::vector<int>>>;
+
+bool ReadGeometryLists(KRVHostReader& r, const json& value, GeometryLists& out) {
+  if (!r.Array(value)) return false;
+  for (const json& entry : value) {
+    std::optional<std::vector<int>>& ids = out.emplace_back();
+    if (entry.is_null()) continue;
+    if (!r.Array(entry)) return false;
+    ids.emplace();
+    for (const json& id : entry)
+      if (!r.Read(id, ids->emplace_back(), 0LL,
+                  static_cast<long long>(std::numeric_limits<int>::max())))
+        return false;
+  }
+  return true;
+}
+
+std::vector<std::shared_ptr<KRVRawCollint>> CollectionsOf(const GeometryLists& lists) {
+  std::vector<std::shared_ptr<KRVRawCollint>> made;
+  for (const std::optional<std::vector<int>>& ids : lists) {
+    if (!ids) {
+      made.emplace_back();
+      continue;
+    }
+    auto list = std::make_shared<KRVRawCollint>();
+    for (int id : *ids) list->Append(id);
+    made.push_back(std::move(list));
+  }
+  return made;
+}
+
+// A virtual object descriptor: the root reference and the chain of instances below it.
+struct Descriptor {
+  std::string _Root;
+  Paths _Instances;
+};
+
+bool ReadDescriptor(KRVHostReader& r, const json& value, Descriptor& out) {
+  KRVHostReader::Object o(r, value);
+  return o.Valid() && o.Note() && o.Need("root", out._Root) && o.Get("instances", out._Instances) &&
+         o.Finish();
+}
 
 // What a light capture records of its product context.
 struct ProductContext {
   int _Mode = 0;
   bool _Favorite = false, _Representations = false, _ExternalLinks = false;
+  Paths _Linked, _Components;
+  GeometryLists _Hidden, _Shown;
 };
 
 bool ReadProductContext(KRVHostReader& r, const json& value, ProductContext& out) {
   KRVHostReader::Object o(r, value);
-  return o.Valid() && o.Note() && o.Get("mode", out._Mode, 0LL, 1000LL) &&
-         o.Get("favorite", out._Favorite) && o.Get("representations", out._Representations) &&
-         o.Get("externalLinks", out._ExternalLinks) && o.Finish();
+  if (!o.Valid() || !o.Note() || !o.Get("mode", out._Mode, 0LL, 1000LL) ||
+      !o.Get("favorite", out._Favorite) || !o.Get("representations", out._Representations) ||
+      !o.Get("externalLinks", out._ExternalLinks) || !o.Get("linked", out._Linked) ||
+      !o.Get("components", out._Components))
+    return false;
+  if (const json* hidden = o.Take("hiddenGeometry"))
+    if (!ReadGeometryLists(r, *hidden, out._Hidden)) return false;
+  if (const json* shown = o.Take("shownGeometry"))
+    if (!ReadGeometryLists(r, *shown, out._Shown)) return false;
+  return o.Finish();
 }
 
 struct Limits {
@@ -385,20 +440,38 @@ const std::vector<KRVHostAttribute> kAttributes = {
          }},
     {._Key = "productContext",
      ._Kinds = {"capture"},
-     ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\"}: the product "
-             "context a light capture records (mode 2: only its linked objects are hidden; "
-             "favorite: it stores a favorite context)",
+     ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\", \"linked\", "
+             "\"components\", \"hiddenGeometry\", \"shownGeometry\"}: the product context a "
+             "light capture records (mode 2: only its linked objects are hidden; favorite: it "
+             "stores a favorite context; representations: representations take part in it); "
+             "linked: paths of the objects mode 2 hides, components: paths of the linked "
+             "components shown with it (PLM instances, descriptors or representation instances, "
+             "objects with the facet \"KRVIPLMNavInstance\", \"PLMIOmbVirtualObjectDescriptor\" "
+             "or \"KRVIPLMNavRepInstance\"); hiddenGeometry and shownGeometry: the geometry it "
+             "hides and shows, one list of cell identifiers per piece ([[11], [12, 3]]: the "
+             "bodies of the representation by their id, null for a broken entry)",
+     ._Phase = Phase::Link,
      ._Read = A::ReadWith<ProductContext>(ReadProductContext),
-     ._Apply = A::ApplyAs<ProductContext>(
-         [](const KRVHostApply& a, const json&, const ProductContext& described) {
-           KRVStandInProductContext& context = a._Object.State<KRVStandInProductContext>();
-           context._ProductContext = true;
-           context._Mode = described._Mode;
-           context._FavoriteContext = described._Favorite;
-           context._RepresentationContext = described._Representations;
-           context._ExternalLinks = described._ExternalLinks;
-           return true;
-         })},
+     ._Apply = A::ApplyAs<ProductContext>([](const KRVHostApply& a, const json& at,
+                                             const ProductContext& described) {
+       KRVStandInProductContext& context = a._Object.State<KRVStandInProductContext>();
+       context._ProductContext = true;
+       context._Mode = described._Mode;
+       context._FavoriteContext = described._Favorite;
+       context._RepresentationContext = described._Representations;
+       context._ExternalLinks = described._ExternalLinks;
+       context._HiddenGeometry = CollectionsOf(described._Hidden);
+       context._ShownGeometry = CollectionsOf(described._Shown);
+       for (const auto& [key, paths, role] :
+            {std::tuple{"linked", &described._Linked, KRVStandInRole::LinkedObjects},
+             std::tuple{"components", &described._Components, KRVStandInRole::LinkedComponents}})
+         for (size_t i = 0; i < paths->size(); ++i) {
+           KRVStandInObject* object = a.Scene().Find((*paths)[i]);
+           if (!object) return a.Missing((*KRVHostMember(at, key))[i], (*paths)[i]);
+           a._Object.Append(role, object);
+         }
+       return true;
+     })},
     {._Key = "entityType",
      ._Kinds = {"product", "repOccurrence"},
      ._Doc = "the PLM entity type (default 0; a capture's context is an occurrence of type 1 or "
@@ -426,6 +499,50 @@ const std::vector<KRVHostAttribute> kAttributes = {
                                    "\"KRVIPLMNavRepReference\")");
            a._Object.SetRelated(
                representation ? KRVStandInRole::RepReference : KRVStandInRole::Reference, object);
+           // The reference's bodies are what the navigation tessellates for its occurrences.
+           if (representation && object->HasFacet("KRVI3DGeoVisu")) {
+             a._Object.AddFacet("KRVIPLMNavProvider");
+             a._Object.SetRelated("TessellatedDocument", object);
+           }
+           return true;
+         })},
+    {._Key = "instance",
+     ._Kinds = {"product"},
+     ._Doc = "path of the PLM instance the product occurrence is of (an object with the facet "
+             "\"KRVIPLMNavInstance\"): the instance's occurrences are those that name it",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<std::string>(),
+     ._Apply = A::ApplyAs<std::string>(
+         [](const KRVHostApply& a, const json& at, const std::string& path) {
+           KRVStandInObject* instance = a.Scene().Find(path);
+           if (!instance) return a.Missing(at, path);
+           if (!instance->HasFacet("KRVIPLMNavInstance"))
+             return a.Fail(
+                 at, KRVHostQuote(path) + " is not a PLM instance (facet \"KRVIPLMNavInstance\")");
+           a._Object.SetRelated(KRVStandInRole::Instance, instance);
+           instance->Append(KRVStandInRole::Occurrences, &a._Object);
+           return true;
+         })},
+    {._Key = "descriptor",
+     ._Kinds = {"object"},
+     ._Doc = "{\"root\": path, \"instances\": [paths]}: the object is a virtual object "
+             "descriptor (facet \"PLMIOmbVirtualObjectDescriptor\"), designating the occurrence "
+             "reached from the occurrence of the root reference through these PLM instances, in "
+             "order",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadWith<Descriptor>(ReadDescriptor),
+     ._Apply = A::ApplyAs<Descriptor>(
+         [](const KRVHostApply& a, const json& at, const Descriptor& descriptor) {
+           KRVStandInObject* root = a.Scene().Find(descriptor._Root);
+           if (!root) return a.Missing(*KRVHostMember(at, "root"), descriptor._Root);
+           if (!AddFacet(a, at, "PLMIOmbVirtualObjectDescriptor")) return false;
+           a._Object.SetRelated(KRVStandInRole::RootReference, root);
+           for (size_t i = 0; i < descriptor._Instances.size(); ++i) {
+             KRVStandInObject* instance = a.Scene().Find(descriptor._Instances[i]);
+             if (!instance)
+               return a.Missing((*KRVHostMember(at, "instances"))[i], descriptor._Instances[i]);
+             a._Object.Append(KRVStandInRole::Instances, instance);
+           }
            return true;
          })},
     {._Key = "include",
@@ -874,6 +991,31 @@ const std::vector<KRVHostAttribute> kAttributes = {
        for (const KRVBaseUnknown_var& child : a._Object.Related(KRVStandInRole::Children))
          a._Object.Append(KRVStandInRole::Descendants, child.get());
        KRVStandInTPSViewAxis::SetRootSpecObject(&a._Object);
+       return true;
+     })},
+
+    // --- Bodies of representation references.
+    {._Key = "id",
+     ._Kinds = {"body"},
+     ._Doc = "integer: the cell identifier that names the body in its representation, unique "
+             "among the bodies of its reference (a capture's geometry lists name bodies by it)",
+     ._Required = true,
+     ._Read = A::ReadAs<int>(0LL, static_cast<long long>(std::numeric_limits<int>::max())),
+     ._Apply = A::ApplyAs<int>([](const KRVHostApply& a, const json& at, const int& id) {
+       // The reference above its bodies.
+       KRVStandInObject* drawing = &a._Object;
+       while (drawing && drawing->HasFacet("KRVModelForRep3D"))
+         drawing = KRVStandInObject::From(drawing->First(KRVStandInRole::Parent));
+       if (!drawing || !drawing->HasFacet("KRVIPLMNavRepReference"))
+         return a.Fail(at, "a body belongs to a representation reference: " +
+                               KRVHostQuote(drawing ? a.Scene().PathOf(drawing) : "") +
+                               " lacks the facet \"KRVIPLMNavRepReference\"");
+       for (const KRVBaseUnknown_var& cell : drawing->Related("Cells"))
+         if (const KRVStandInObject* other = KRVStandInObject::From(cell.get());
+             other && other != &a._Object && other->Value("CellId") == id)
+           return a.Fail(at, "the identifier " + std::to_string(id) + " is taken by " +
+                                 KRVHostQuote(a.Scene().PathOf(cell.get())));
+       a._Object.SetValue("CellId", id);
        return true;
      })},
 

@@ -508,6 +508,54 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /model/0/children/0/children/0/representation: ",
      ._Fragment = "expected \"3D\" or \"2D\", found \"3d\"",
      ._BeforeAnyStep = true},
+    {._Name = "BodyIdentifierTakenInItsReference",
+     ._Scene = R"({"model": [{"name": "Ref", "kind": "object", "lateType": "KRVRepReference",
+        "facets": ["KRVIPLMNavRepReference"], "children": [
+          {"name": "Body.1", "kind": "body", "id": 7, "children": [{"name": "Face.1", "kind": "body", "id": 8}]},
+          {"name": "Body.2", "kind": "body", "id": 8}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "scene.json:4:52: at /model/0/children/1/id: ",
+     ._Fragment = "the identifier 8 is taken by \"Ref/Body.1/Face.1\"",
+     ._BeforeAnyStep = true},
+    {._Name = "BodyOutsideARepresentationReference",
+     ._Scene = R"({"model": [{"name": "Folder", "kind": "object", "lateType": "KRVFolder",
+        "children": [{"name": "Body.1", "kind": "body", "id": 1}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/id: ",
+     ._Fragment = "a body belongs to a representation reference: \"Folder\" lacks the facet",
+     ._BeforeAnyStep = true},
+    {._Name = "BodyUnderAProduct",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product",
+        "children": [{"name": "Body.1", "kind": "body", "id": 1}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/kind: ",
+     ._Fragment = "a body cannot stand in a product (it belongs in an object or a body)",
+     ._BeforeAnyStep = true},
+    {._Name = "InstanceThatIsNotOne",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Asm", "kind": "product", "instance": "Root"}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/instance: ",
+     ._Fragment = "\"Root\" is not a PLM instance (facet \"KRVIPLMNavInstance\")",
+     ._BeforeAnyStep = true},
+    {._Name = "LinkedComponentNamesNothing",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "C", "kind": "capture", "light": true,
+           "productContext": {"components": ["Root", "Root/Gone"]}}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/productContext/components/1: ",
+     ._Fragment = "no \"Gone\" under \"Root\"",
+     ._BeforeAnyStep = true},
+    {._Name = "GeometryListThatIsNotAList",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "C", "kind": "capture", "light": true,
+           "productContext": {"hiddenGeometry": [[11], null, 12]}}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/productContext/hiddenGeometry/2: ",
+     ._Fragment = "expected an array",
+     ._BeforeAnyStep = true},
     {._Name = "WindowOfAnUnknownType",
      ._Scene = R"({"editors": [{"name": "E", "window": {"type": "3d"}}]})",
      ._Script = R"({"script": []})",
@@ -645,6 +693,26 @@ TEST_F(PlayTest, LightObjectsStandUnderStructureWithTheirLightTypeAndShowAttribu
         "Root/Light.1": {"kind": "KRVTPSLightTPS", "shown": true},
         "Root/LightSet.1": {"kind": "KRVTPSLightSet"},
         "Root/LightSet.1/Light.2": {"kind": "KRVTPSSubNode", "shown": false}}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, InLightModeTheBodiesOfTheOwnersReferenceAreTessellatedForIt) {
+  ASSERT_EQ(Run(R"({"host": {"lightMode": true},
+    "headers": [{"name": "CaptureDisplay", "command": "KRVTPSCmdCaptureDisplay"}],
+    "model": [
+      {"name": "Ref.1", "kind": "object", "lateType": "KRVRepReference",
+       "facets": ["KRVIPLMNavRepReference"], "children": [
+        {"name": "Body.1", "kind": "body", "id": 1}, {"name": "Body.2", "kind": "body", "id": 2}]},
+      {"name": "Root", "kind": "product", "children": [
+        {"name": "Rep.1", "kind": "repOccurrence", "entityType": 3, "reference": "Ref.1",
+         "children": [{"name": "Set.1", "kind": "set", "light": true, "children": [
+           {"name": "C", "kind": "capture", "light": true,
+            "productContext": {"hiddenGeometry": [[2]]}}]}]}]}]})",
+                R"({"script": [{"select": "Root/Rep.1/Set.1/C"}, {"click": "CaptureDisplay"},
+      {"expect": {"objects": {"Ref.1/Body.1": {"shown": true}, "Ref.1/Body.2": {"shown": false}},
+                  "journal": {"$includes": [{"operation": "GetTessellatedDocument",
+                                             "arguments": "Rep.1,1"}]}}}]})"),
             KRVHostExitSuccess)
       << _Err;
 }
