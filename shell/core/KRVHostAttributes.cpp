@@ -83,14 +83,27 @@ bool ReadDescriptor(KRVHostReader& r, const json& value, Descriptor& out) {
 struct ProductContext {
   int _Mode = 0;
   bool _Favorite = false, _Representations = false, _ExternalLinks = false;
+  // The favorite context stored: a descriptor and maybe an instance ("" for none).
+  std::string _FavoriteDescriptor, _FavoriteInstance;
   Paths _Linked, _Components;
   GeometryLists _Hidden, _Shown;
 };
 
+// `favorite`: whether a favorite context is stored, or the favorite context itself.
+bool ReadFavorite(KRVHostReader& r, const json& value, ProductContext& out) {
+  if (!value.is_object()) return r.Read(value, out._Favorite);
+  out._Favorite = true;
+  KRVHostReader::Object o(r, value);
+  return o.Valid() && o.Note() && o.Need("descriptor", out._FavoriteDescriptor) &&
+         o.Get("instance", out._FavoriteInstance) && o.Finish();
+}
+
 bool ReadProductContext(KRVHostReader& r, const json& value, ProductContext& out) {
   KRVHostReader::Object o(r, value);
-  if (!o.Valid() || !o.Note() || !o.Get("mode", out._Mode, 0LL, 1000LL) ||
-      !o.Get("favorite", out._Favorite) || !o.Get("representations", out._Representations) ||
+  if (!o.Valid() || !o.Note() || !o.Get("mode", out._Mode, 0LL, 1000LL)) return false;
+  if (const json* favorite = o.Take("favorite"))
+    if (!ReadFavorite(r, *favorite, out)) return false;
+  if (!o.Get("representations", out._Representations) ||
       !o.Get("externalLinks", out._ExternalLinks) || !o.Get("linked", out._Linked) ||
       !o.Get("components", out._Components))
     return false;
@@ -442,8 +455,10 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Kinds = {"capture"},
      ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\", \"linked\", "
              "\"components\", \"hiddenGeometry\", \"shownGeometry\"}: the product context a "
-             "light capture records (mode 2: only its linked objects are hidden; favorite: it "
-             "stores a favorite context; representations: representations take part in it); "
+             "light capture records (mode 2: only its linked objects are hidden; favorite: true "
+             "when it stores a favorite context, or that context, {\"descriptor\": path of a "
+             "descriptor, \"instance\": path of a PLM instance}; representations: "
+             "representations take part in it); "
              "linked: paths of the objects mode 2 hides, components: paths of the linked "
              "components shown with it (PLM instances, descriptors or representation instances, "
              "objects with the facet \"KRVIPLMNavInstance\", \"PLMIOmbVirtualObjectDescriptor\" "
@@ -462,6 +477,17 @@ const std::vector<KRVHostAttribute> kAttributes = {
        context._ExternalLinks = described._ExternalLinks;
        context._HiddenGeometry = CollectionsOf(described._Hidden);
        context._ShownGeometry = CollectionsOf(described._Shown);
+       const json* favorite = KRVHostMember(at, "favorite");
+       for (const auto& [key, path, role] :
+            {std::tuple{"descriptor", &described._FavoriteDescriptor,
+                        KRVStandInRole::FavoriteDescriptor},
+             std::tuple{"instance", &described._FavoriteInstance,
+                        KRVStandInRole::FavoriteInstance}}) {
+         if (path->empty()) continue;
+         KRVStandInObject* object = a.Scene().Find(*path);
+         if (!object) return a.Missing(*KRVHostMember(*favorite, key), *path);
+         a._Object.SetRelated(role, object);
+       }
        for (const auto& [key, paths, role] :
             {std::tuple{"linked", &described._Linked, KRVStandInRole::LinkedObjects},
              std::tuple{"components", &described._Components, KRVStandInRole::LinkedComponents}})

@@ -547,6 +547,15 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /model/0/children/0/children/0/productContext/components/1: ",
      ._Fragment = "no \"Gone\" under \"Root\"",
      ._BeforeAnyStep = true},
+    {._Name = "FavoriteDescriptorNamesNothing",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "C", "kind": "capture", "light": true,
+           "productContext": {"favorite": {"descriptor": "Root/Gone"}}}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/productContext/favorite/descriptor: ",
+     ._Fragment = "no \"Gone\" under \"Root\"",
+     ._BeforeAnyStep = true},
     {._Name = "GeometryListThatIsNotAList",
      ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "Set.1", "kind": "set", "light": true, "children": [
