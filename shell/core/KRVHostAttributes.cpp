@@ -87,6 +87,9 @@ struct ProductContext {
   std::string _FavoriteDescriptor, _FavoriteInstance;
   Paths _Linked, _Components;
   GeometryLists _Hidden, _Shown;
+  // What its external links keep: objects, and chains of occurrences below the context.
+  Paths _KeptObjects;
+  std::vector<Paths> _KeptPaths;
 };
 
 // `favorite`: whether a favorite context is stored, or the favorite context itself.
@@ -111,6 +114,12 @@ bool ReadProductContext(KRVHostReader& r, const json& value, ProductContext& out
     if (!ReadGeometryLists(r, *hidden, out._Hidden)) return false;
   if (const json* shown = o.Take("shownGeometry"))
     if (!ReadGeometryLists(r, *shown, out._Shown)) return false;
+  if (!o.Get("keptObjects", out._KeptObjects)) return false;
+  if (const json* kept = o.Take("keptPaths")) {
+    if (!r.Array(*kept)) return false;
+    for (const json& chain : *kept)
+      if (!r.Read(chain, out._KeptPaths.emplace_back())) return false;
+  }
   return o.Finish();
 }
 
@@ -454,50 +463,65 @@ const std::vector<KRVHostAttribute> kAttributes = {
     {._Key = "productContext",
      ._Kinds = {"capture"},
      ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\", \"linked\", "
-             "\"components\", \"hiddenGeometry\", \"shownGeometry\"}: the product context a "
-             "light capture records (mode 2: only its linked objects are hidden; favorite: true "
-             "when it stores a favorite context, or that context, {\"descriptor\": path of a "
-             "descriptor, \"instance\": path of a PLM instance}; representations: "
-             "representations take part in it); "
-             "linked: paths of the objects mode 2 hides, components: paths of the linked "
-             "components shown with it (PLM instances, descriptors or representation instances, "
-             "objects with the facet \"KRVIPLMNavInstance\", \"PLMIOmbVirtualObjectDescriptor\" "
-             "or \"KRVIPLMNavRepInstance\"); hiddenGeometry and shownGeometry: the geometry it "
-             "hides and shows, one list of cell identifiers per piece ([[11], [12, 3]]: the "
-             "bodies of the representation by their id, null for a broken entry)",
+             "\"components\", \"keptObjects\", \"keptPaths\", \"hiddenGeometry\", "
+             "\"shownGeometry\"}: the product context a light capture records. mode 2: only its "
+             "linked objects are hidden; favorite: true when it stores a favorite context, or that "
+             "context, {\"descriptor\": path of a descriptor, \"instance\": path of a PLM "
+             "instance}; representations: representations take part in it; linked: paths of the "
+             "objects mode 2 hides; components: paths of the linked components shown with it (PLM "
+             "instances, descriptors or representation instances: objects with the facet "
+             "\"KRVIPLMNavInstance\", \"PLMIOmbVirtualObjectDescriptor\" or "
+             "\"KRVIPLMNavRepInstance\"); keptObjects and keptPaths, with externalLinks: what its "
+             "external links keep, objects (representation occurrences of the context) and chains "
+             "of product occurrences below the context ([[path, path]], each keeping its last); "
+             "hiddenGeometry and shownGeometry: the geometry it hides and shows, one list of cell "
+             "identifiers per piece ([[11], [12, 3]]: bodies of the representation by their id, "
+             "null for a broken entry)",
      ._Phase = Phase::Link,
      ._Read = A::ReadWith<ProductContext>(ReadProductContext),
-     ._Apply = A::ApplyAs<ProductContext>([](const KRVHostApply& a, const json& at,
-                                             const ProductContext& described) {
-       KRVStandInProductContext& context = a._Object.State<KRVStandInProductContext>();
-       context._ProductContext = true;
-       context._Mode = described._Mode;
-       context._FavoriteContext = described._Favorite;
-       context._RepresentationContext = described._Representations;
-       context._ExternalLinks = described._ExternalLinks;
-       context._HiddenGeometry = CollectionsOf(described._Hidden);
-       context._ShownGeometry = CollectionsOf(described._Shown);
-       const json* favorite = KRVHostMember(at, "favorite");
-       for (const auto& [key, path, role] :
-            {std::tuple{"descriptor", &described._FavoriteDescriptor,
-                        KRVStandInRole::FavoriteDescriptor},
-             std::tuple{"instance", &described._FavoriteInstance,
-                        KRVStandInRole::FavoriteInstance}}) {
-         if (path->empty()) continue;
-         KRVStandInObject* object = a.Scene().Find(*path);
-         if (!object) return a.Missing(*KRVHostMember(*favorite, key), *path);
-         a._Object.SetRelated(role, object);
-       }
-       for (const auto& [key, paths, role] :
-            {std::tuple{"linked", &described._Linked, KRVStandInRole::LinkedObjects},
-             std::tuple{"components", &described._Components, KRVStandInRole::LinkedComponents}})
-         for (size_t i = 0; i < paths->size(); ++i) {
-           KRVStandInObject* object = a.Scene().Find((*paths)[i]);
-           if (!object) return a.Missing((*KRVHostMember(at, key))[i], (*paths)[i]);
-           a._Object.Append(role, object);
-         }
-       return true;
-     })},
+     ._Apply = A::ApplyAs<ProductContext>(
+         [](const KRVHostApply& a, const json& at, const ProductContext& described) {
+           KRVStandInProductContext& context = a._Object.State<KRVStandInProductContext>();
+           context._ProductContext = true;
+           context._Mode = described._Mode;
+           context._FavoriteContext = described._Favorite;
+           context._RepresentationContext = described._Representations;
+           context._ExternalLinks = described._ExternalLinks;
+           context._HiddenGeometry = CollectionsOf(described._Hidden);
+           context._ShownGeometry = CollectionsOf(described._Shown);
+           const json* favorite = KRVHostMember(at, "favorite");
+           for (const auto& [key, path, role] :
+                {std::tuple{"descriptor", &described._FavoriteDescriptor,
+                            KRVStandInRole::FavoriteDescriptor},
+                 std::tuple{"instance", &described._FavoriteInstance,
+                            KRVStandInRole::FavoriteInstance}}) {
+             if (path->empty()) continue;
+             KRVStandInObject* object = a.Scene().Find(*path);
+             if (!object) return a.Missing(*KRVHostMember(*favorite, key), *path);
+             a._Object.SetRelated(role, object);
+           }
+           for (const auto& [key, paths, role] :
+                {std::tuple{"linked", &described._Linked, KRVStandInRole::LinkedObjects},
+                 std::tuple{"components", &described._Components, KRVStandInRole::LinkedComponents},
+                 std::tuple{"keptObjects", &described._KeptObjects, KRVStandInRole::KeptObjects}})
+             for (size_t i = 0; i < paths->size(); ++i) {
+               KRVStandInObject* object = a.Scene().Find((*paths)[i]);
+               if (!object) return a.Missing((*KRVHostMember(at, key))[i], (*paths)[i]);
+               a._Object.Append(role, object);
+             }
+           // A kept path is the chain of occurrences from below the context down to what it keeps.
+           for (size_t i = 0; i < described._KeptPaths.size(); ++i) {
+             auto kept = KRVPathElement_var::Adopt(new KRVPathElement);
+             for (size_t j = 0; j < described._KeptPaths[i].size(); ++j) {
+               const std::string& path = described._KeptPaths[i][j];
+               KRVStandInObject* object = a.Scene().Find(path);
+               if (!object) return a.Missing((*KRVHostMember(at, "keptPaths"))[i][j], path);
+               kept->AddChildElement(object);
+             }
+             a._Object.Append(KRVStandInRole::KeptPaths, kept.get());
+           }
+           return true;
+         })},
     {._Key = "entityType",
      ._Kinds = {"product", "repOccurrence"},
      ._Doc = "the PLM entity type (default 0; a capture's context is an occurrence of type 1 or "

@@ -556,6 +556,15 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /model/0/children/0/children/0/productContext/favorite/descriptor: ",
      ._Fragment = "no \"Gone\" under \"Root\"",
      ._BeforeAnyStep = true},
+    {._Name = "KeptPathThroughNothing",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "C", "kind": "capture", "light": true,
+           "productContext": {"externalLinks": true, "keptPaths": [["Root/Set.1", "Root/Gone"]]}}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/productContext/keptPaths/0/1: ",
+     ._Fragment = "no \"Gone\" under \"Root\"",
+     ._BeforeAnyStep = true},
     {._Name = "GeometryListThatIsNotAList",
      ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "Set.1", "kind": "set", "light": true, "children": [
