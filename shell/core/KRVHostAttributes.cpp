@@ -874,6 +874,24 @@ const std::vector<KRVHostAttribute> kAttributes = {
        KRVStandInViewGeometry::SetContourPlane(a._Object, MathPlaneOf(contour._Plane));
        return true;
      })},
+    {._Key = "basedOn",
+     ._Kinds = {"view"},
+     ._Doc = "references of the views an extraction view is cut out of (names in the same set, "
+             "or paths), its associated views in order; only a view with a \"contour\" has them",
+     ._Phase = Phase::Link,
+     ._Read = A::ReadAs<Paths>(),
+     ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& views) {
+       if (!a._Object.HasFacet("KRVITPSExtractionView"))
+         return a.Fail(at,
+                       "only an extraction view is based on views: give the view a "
+                       "\"contour\"");
+       return EachReference(
+           a, at, views, true, [](const KRVStandInObject& o) { return o.HasFacet("KRVITPSView"); },
+           "an extraction view is based on views",
+           [](KRVStandInScene&, KRVStandInObject& extraction, KRVStandInObject& view) {
+             extraction.Append(KRVStandInRole::AssociatedViews, &view);
+           });
+     })},
     {._Key = "reverse",
      ._Kinds = {"view"},
      ._Doc = "bool, default false: an extraction view's reverse flag, its contour taken the "

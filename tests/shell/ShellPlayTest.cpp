@@ -492,6 +492,15 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "scene.json:3:72: at /model/0/children/0/children/0/reverse: ",
      ._Fragment = "only an extraction view has a reverse flag: give the view a \"contour\"",
      ._BeforeAnyStep = true},
+    {._Name = "ViewBasedOnViewsWithoutContour",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "V", "kind": "view", "light": true},
+          {"name": "W", "kind": "view", "light": true, "basedOn": ["V"]}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/1/basedOn: ",
+     ._Fragment = "only an extraction view is based on views",
+     ._BeforeAnyStep = true},
     {._Name = "RepresentationOfAViewThatIsNotLight",
      ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "Set.1", "kind": "set", "children": [
@@ -731,6 +740,23 @@ TEST_F(PlayTest, InLightModeTheBodiesOfTheOwnersReferenceAreTessellatedForIt) {
       {"expect": {"objects": {"Ref.1/Body.1": {"shown": true}, "Ref.1/Body.2": {"shown": false}},
                   "journal": {"$includes": [{"operation": "GetTessellatedDocument",
                                              "arguments": "Rep.1,1"}]}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
+TEST_F(PlayTest, AViewAnExtractionViewIsBasedOnIsNoTopLevelView) {
+  ASSERT_EQ(Run(R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "V", "kind": "view", "light": true},
+          {"name": "W", "kind": "view", "light": true},
+          {"name": "X", "kind": "view", "contour": {"points": [[0, 0, 0], [1, 0, 0]]},
+           "basedOn": ["V"]}]}]}]})",
+                R"({"script": [
+      {"ask": "GetExtractionViews", "object": "Root/Set.1", "interface": "KRVI3DMViewsOfComponent"},
+      {"ask": "GetTopLevelViews", "object": "Root/Set.1", "interface": "KRVI3DMViewsOfComponent"},
+      {"expect": {"answers": [
+        {"status": "S_OK", "answer": {"objects": ["Root/Set.1/X"]}},
+        {"status": "S_OK", "answer": {"objects": ["Root/Set.1/W", "Root/Set.1/X"]}}]}}]})"),
             KRVHostExitSuccess)
       << _Err;
 }
