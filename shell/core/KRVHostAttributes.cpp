@@ -83,8 +83,10 @@ bool ReadDescriptor(KRVHostReader& r, const json& value, Descriptor& out) {
 struct ProductContext {
   int _Mode = 0;
   bool _Favorite = false, _Representations = false, _ExternalLinks = false;
-  // The favorite context stored: a descriptor and maybe an instance ("" for none).
+  // The favorite context stored: a descriptor and maybe an instance ("" for none), or one the
+  // host cannot read.
   std::string _FavoriteDescriptor, _FavoriteInstance;
+  bool _FavoriteUnreadable = false;
   Paths _Linked, _Components;
   GeometryLists _Hidden, _Shown;
   // What its external links keep: objects, and chains of occurrences below the context.
@@ -92,8 +94,20 @@ struct ProductContext {
   std::vector<Paths> _KeptPaths;
 };
 
-// `favorite`: whether a favorite context is stored, or the favorite context itself.
+// `favorite`: whether a favorite context is stored, the favorite context itself, or
+// "unreadable".
 bool ReadFavorite(KRVHostReader& r, const json& value, ProductContext& out) {
+  if (value.is_string()) {
+    std::string text;
+    if (!r.Read(value, text)) return false;
+    if (text != "unreadable")
+      return r.Fail(value,
+                    "expected true, false, {\"descriptor\", \"instance\"} or "
+                    "\"unreadable\", found " +
+                        KRVHostQuote(text));
+    out._Favorite = out._FavoriteUnreadable = true;
+    return true;
+  }
   if (!value.is_object()) return r.Read(value, out._Favorite);
   out._Favorite = true;
   KRVHostReader::Object o(r, value);
@@ -465,11 +479,12 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\", \"linked\", "
              "\"components\", \"keptObjects\", \"keptPaths\", \"hiddenGeometry\", "
              "\"shownGeometry\"}: the product context a light capture records. mode 2: only its "
-             "linked objects are hidden; favorite: true when it stores a favorite context, or that "
+             "linked objects are hidden; favorite: true when it stores a favorite context, that "
              "context, {\"descriptor\": path of a descriptor, \"instance\": path of a PLM "
-             "instance}; representations: representations take part in it; linked: paths of the "
-             "objects mode 2 hides; components: paths of the linked components shown with it (PLM "
-             "instances, descriptors or representation instances: objects with the facet "
+             "instance}, or \"unreadable\", one the host cannot read; representations: "
+             "representations take part in it; linked: paths of the objects mode 2 hides; "
+             "components: paths of the linked components shown with it (PLM instances, "
+             "descriptors or representation instances: objects with the facet "
              "\"KRVIPLMNavInstance\", \"PLMIOmbVirtualObjectDescriptor\" or "
              "\"KRVIPLMNavRepInstance\"); keptObjects and keptPaths, with externalLinks: what its "
              "external links keep, objects (representation occurrences of the context) and chains "
@@ -489,6 +504,7 @@ const std::vector<KRVHostAttribute> kAttributes = {
            context._ExternalLinks = described._ExternalLinks;
            context._HiddenGeometry = CollectionsOf(described._Hidden);
            context._ShownGeometry = CollectionsOf(described._Shown);
+           if (described._FavoriteUnreadable) a._Object.SetFailing("GetFavoriteContext");
            const json* favorite = KRVHostMember(at, "favorite");
            for (const auto& [key, path, role] :
                 {std::tuple{"descriptor", &described._FavoriteDescriptor,

@@ -574,6 +574,16 @@ const PlayErrorCase kPlayErrors[] = {
      ._Where = "at /model/0/children/0/children/0/productContext/keptPaths/0/1: ",
      ._Fragment = "no \"Gone\" under \"Root\"",
      ._BeforeAnyStep = true},
+    {._Name = "FavoriteOfAnUnknownForm",
+     ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
+        {"name": "Set.1", "kind": "set", "light": true, "children": [
+          {"name": "C", "kind": "capture", "light": true,
+           "productContext": {"favorite": "broken"}}]}]}]})",
+     ._Script = R"({"script": []})",
+     ._Where = "at /model/0/children/0/children/0/productContext/favorite: ",
+     ._Fragment = "expected true, false, {\"descriptor\", \"instance\"} or \"unreadable\", "
+                  "found \"broken\"",
+     ._BeforeAnyStep = true},
     {._Name = "GeometryListThatIsNotAList",
      ._Scene = R"({"model": [{"name": "Root", "kind": "product", "children": [
         {"name": "Set.1", "kind": "set", "light": true, "children": [
