@@ -771,6 +771,28 @@ TEST_F(PlayTest, AViewAnExtractionViewIsBasedOnIsNoTopLevelView) {
       << _Err;
 }
 
+TEST_F(PlayTest, ASelectedViewSectionsAWindowOfA3DLayoutOnly) {
+  ASSERT_EQ(Run(R"({"host": {"selectionCheck": true}, "frame": {"workbench": "PrtWks"},
+    "settings": {"KRVDfuCheckHeaderWkb": {"CheckCSO_PrtWks": 1}},
+    "editors": [{"name": "Sheet", "uiActive": "Root/Part1", "window": {"type": "2D"}},
+                {"name": "Editor", "uiActive": "Root/Part1"}],
+    "model": [{"name": "Root", "kind": "product", "children": [
+      {"name": "Part1", "kind": "part", "children": [
+        {"name": "Set.1", "kind": "set", "children": [{"name": "View.1", "kind": "view"}]}]}]}]})",
+                R"({"script": [
+      {"select": "Root/Part1/Set.1/View.1"},
+      {"expect": {"window": {"name": "Sheet", "type": "2D", "clipping": null},
+                  "journal": {"$excludes": [{"operation": "RemoveFilterAndClipping"},
+                                            {"operation": "ApplyFilterAndClipping"}]}}},
+      {"report": "in the sheet"},
+      {"editor": "Editor"},
+      {"select": "Root/Part1/Set.1/View.1"},
+      {"expect": {"window": {"name": "Editor", "type": "3D",
+                             "clipping": {"class": "KRVDbrClipping"}}}}]})"),
+            KRVHostExitSuccess)
+      << _Err;
+}
+
 TEST_F(PlayTest, AnErrorEventIsDispatchedThroughTheCurrentLayout) {
   ASSERT_EQ(Run(kScene, R"({"script": [
       {"errorEvent": {"code": 28, "message": "cannot apply", "detail": "no view"}},
