@@ -95,8 +95,6 @@ class KRV_DFC_API KRVTPSWndFilter : public KRVFrmDialog {
   bool ListAllViews(KRVListValKRVBaseUnknown_var& list);
   // Captures of the listed sets of the update manager; false when there is none.
   bool ListAllCaptures(KRVListValKRVBaseUnknown_var& list);
-  // The alias text of a view or a capture, as filters find them by.
-  KRVUnicodeString AliasText(KRVBaseUnknown* object, bool view);
 
   void OnApply();
   void OnOK();

@@ -126,6 +126,9 @@ class KRV_DFC_API KRVTPSFilter {
   KRVITPSUIServices* _piUIServ;
 
  private:
+  // The dialog lists views and captures by the text this filter finds them by.
+  friend class KRVTPSWndFilter;
+
   static constexpr unsigned int NoColor = 0xFFFFFFFF;
 
   // The annotations related to the filter's features.
@@ -147,13 +150,16 @@ class KRV_DFC_API KRVTPSFilter {
                            KRVListValKRVBaseUnknown_var& result);
   // The alias text of a view or capture: its alias, then the alias of the representation that
   // holds its set in parentheses, blanks removed at both ends.
-  HRESULT GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet* set,
-                                 KRVUnicodeString& referenceAlias, KRVUnicodeString& alias);
+  static HRESULT GetGlobalAliasFromFeat(KRVBaseUnknown* object, KRVIMBXSet* set,
+                                        KRVUnicodeString& referenceAlias, KRVUnicodeString& alias);
   // The reference alias of a product-structure object: the alias of the reference of an
   // occurrence, of a representation instance (itself when it gives none) or of an instance, else
   // its own; empty when that object has no alias. Always S_OK.
-  HRESULT GetReferenceRepAliasFromPLMComponent(KRVIPLMComponent_var component,
-                                               KRVUnicodeString& alias);
+  static HRESULT GetReferenceRepAliasFromPLMComponent(KRVIPLMComponent_var component,
+                                                      KRVUnicodeString& alias);
+  // The alias text of a view (`view` true) or a capture, built from its annotation set; empty
+  // when it has none. The filter dialog names its detail lines with it.
+  static KRVUnicodeString AliasTextOf(KRVBaseUnknown* object, bool view);
   // The view or capture whose alias text is _Detail among `candidates`, or null.
   KRVBaseUnknown_var FindByAlias(const KRVListValKRVBaseUnknown_var& candidates, bool views);
 

@@ -224,6 +224,32 @@ INSTANTIATE_TEST_SUITE_P(Choices, KRVTPSWndFilterDetailsTest, ::testing::ValuesI
                            return name;
                          });
 
+// A set held by a product occurrence names its views and captures after the occurrence's
+// reference: the dialog's lines are the texts the filter finds them by.
+TEST_F(KRVTPSWndFilterTest, ViewAndCaptureLinesOfAProductComponentAreWhatTheFilterFinds) {
+  KRVStandInObject* part = Object("Part");
+  part->AddFacet("KRVIPLMComponent");
+  part->AddFacet("KRVIPLMNavOccurrence");
+  KRVStandInObject* reference =
+      Scene().AddObject("", "Reference", "KRVPLMReference", {"KRVIAlias"});
+  reference->SetText("Alias", "Ref1");
+  part->Append(KRVStandInRole::Reference, reference);
+  Open();
+  KRVListValKRVBaseUnknown_var all;
+  for (const char* name : {"Flatness.1", "Dim.1", "Text.1"})
+    all.Append(Var(std::string("Part/Set.1/") + name));
+  for (auto [choice, line, kept] :
+       {std::tuple{ChoiceView, "By view", "Flatness.1"}, {ChoiceCapture, "By capture", "Dim.1"}}) {
+    Choose(Choices(), line);
+    ASSERT_EQ(Details()->GetLineCount(), 1) << line;
+    const KRVUnicodeString detail = Details()->GetLine(0);
+    EXPECT_EQ(detail.Std(), std::string(choice == ChoiceView ? "View.1" : "Capture.1") + " (Ref1)");
+    KRVTPSFilter filter(choice, detail, 0.0, {}, 0, nullptr, FilterModeRefine);
+    KRVListValKRVBaseUnknown_var views;
+    EXPECT_EQ(Names(filter.FilterTPSList(all, &views)), Strings{kept}) << line;
+  }
+}
+
 TEST_F(KRVTPSWndFilterTest, WithoutAnnotationsEveryDetailListEndsWithTheNoToleranceLine) {
   for (const char* name : {"Flatness.1", "Dim.1", "Text.1"})
     Object(std::string("Part/Set.1/") + name)->AddFacet("KRVITPSNonDisplayed");

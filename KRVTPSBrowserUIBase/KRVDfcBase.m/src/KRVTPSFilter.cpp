@@ -857,22 +857,26 @@ HRESULT KRVTPSFilter::GetReferenceRepAliasFromPLMComponent(KRVIPLMComponent_var 
   return S_OK;
 }
 
+KRVUnicodeString KRVTPSFilter::AliasTextOf(KRVBaseUnknown* object, bool view) {
+  KRVITPSSet* rawSet = nullptr;
+  HRESULT hr = E_FAIL;
+  if (view) {
+    if (KRVITPSView_var piView(object); piView) hr = piView->GetSet(&rawSet);
+  } else if (KRVIMBXCapture_var capture(object); capture) {
+    hr = capture->GetSet(&rawSet);
+  }
+  auto set = KRVITPSSet_var::Adopt(SUCCEEDED(hr) ? rawSet : nullptr);
+  KRVIMBXSet_var mbxSet(set.get());
+  KRVUnicodeString reference, alias;
+  if (FAILED(GetGlobalAliasFromFeat(object, mbxSet.get(), reference, alias))) return {};
+  return alias;
+}
+
 KRVBaseUnknown_var KRVTPSFilter::FindByAlias(const KRVListValKRVBaseUnknown_var& candidates,
                                              bool views) {
   for (const KRVBaseUnknown_var& candidate : candidates) {
-    KRVITPSSet* rawSet = nullptr;
-    HRESULT hr = E_FAIL;
-    if (views) {
-      if (KRVITPSView_var view(candidate.get()); view) hr = view->GetSet(&rawSet);
-    } else if (KRVIMBXCapture_var capture(candidate.get()); capture) {
-      hr = capture->GetSet(&rawSet);
-    }
-    auto set = KRVITPSSet_var::Adopt(SUCCEEDED(hr) ? rawSet : nullptr);
-    KRVIMBXSet_var mbxSet(set.get());
-    KRVUnicodeString reference, alias;
-    if (SUCCEEDED(GetGlobalAliasFromFeat(candidate.get(), mbxSet.get(), reference, alias)) &&
-        alias == _Detail)
-      return candidate;
+    const KRVUnicodeString alias = AliasTextOf(candidate.get(), views);
+    if (!alias.IsNull() && alias == _Detail) return candidate;
   }
   return {};
 }

@@ -17,8 +17,6 @@
 #include "KRVDlgFrame.h"
 #include "KRVDlgNotify.h"
 #include "KRVDlgRadioButton.h"
-#include "KRVIAlias.h"
-#include "KRVIMBXCapture.h"
 #include "KRVIMBXNameServices.h"
 #include "KRVIMBXSet.h"
 #include "KRVITPS.h"
@@ -26,7 +24,6 @@
 #include "KRVITPSDimensionLimits.h"
 #include "KRVITPSHighlightContent.h"
 #include "KRVITPSToleranceZone.h"
-#include "KRVITPSView.h"
 #include "KRVImplementationMorlan.h"
 #include "KRVMsgCatalog.h"
 #include "KRVRscCatalog.h"
@@ -108,11 +105,6 @@ class KRVTPSNameIndex {
 
 KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
   return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
-}
-
-bool AliasOf(KRVBaseUnknown* object, KRVUnicodeString& alias) {
-  KRVIAlias_var named(object);
-  return named && SUCCEEDED(named->GetAlias(alias));
 }
 
 }  // namespace
@@ -356,24 +348,6 @@ bool KRVTPSWndFilter::ListAllCaptures(KRVListValKRVBaseUnknown_var& list) {
   return list.Size() > 0;
 }
 
-KRVUnicodeString KRVTPSWndFilter::AliasText(KRVBaseUnknown* object, bool view) {
-  KRVITPSSet* rawSet = nullptr;
-  HRESULT hr = E_FAIL;
-  if (view) {
-    if (KRVITPSView_var piView(object); piView) hr = piView->GetSet(&rawSet);
-  } else if (KRVIMBXCapture_var capture(object); capture) {
-    hr = capture->GetSet(&rawSet);
-  }
-  auto set = KRVITPSSet_var::Adopt(SUCCEEDED(hr) ? rawSet : nullptr);
-  KRVIMBXSet_var mbxSet(set.get());
-  KRVBaseUnknown_var representation;
-  KRVUnicodeString reference, own;
-  if (!mbxSet || FAILED(mbxSet->GetRepresentation(representation.GetAddress())) ||
-      !representation || !AliasOf(representation.get(), reference) || !AliasOf(object, own))
-    return KRVUnicodeString();
-  return KRVUnicodeString(Stripped(own.Std() + " (" + reference.Std() + ")"));
-}
-
 void KRVTPSWndFilter::FillDetailList(const char* kindText) {
   const std::string_view kind(kindText);
   std::string remembered;
@@ -396,7 +370,8 @@ void KRVTPSWndFilter::FillDetailList(const char* kindText) {
     const bool views = kind == "view";
     KRVListValKRVBaseUnknown_var objects;
     if (views ? ListAllViews(objects) : ListAllCaptures(objects))
-      for (int i = objects.Size(); i >= 1; --i) append(AliasText(objects[i].get(), views));
+      for (int i = objects.Size(); i >= 1; --i)
+        append(KRVTPSFilter::AliasTextOf(objects[i].get(), views));
   } else {
     _pDetailCombo->SetLine(GetResourceValueFromKey(kNotAvailableKey));
   }
