@@ -288,7 +288,6 @@ void Controller::ProcessFrameEvent(const char* name, KRVNotification* notificati
     const KRVString& nextWorkshop = context->GetNextWorkshopName();
     const KRVString& previousWorkbench = context->GetPreviousWorkbenchName();
     const KRVString& nextWorkbench = context->GetNextWorkbenchName();
-    if (previousWorkshop == nextWorkshop && previousWorkbench == nextWorkbench) return;
     _pTooltipController->Deactivate();
     const bool a = Contains(_Workshops, previousWorkshop);
     const bool b = Contains(_Workshops, nextWorkshop);
