@@ -131,6 +131,8 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   HRESULT RemoveCuttingPlane(KRVFrmWindow* window);
   HRESULT AddRepViewAxis(KRVPathElement* path);
   HRESULT RemoveRepViewAxis();
+  // The view axis, the one representation the command adds, into the current viewer and out of
+  // the viewer it went into.
   HRESULT AddRepToCurrentViewer(KRV3DBagRep* rep);
   HRESULT RemoveRepFromCurrentViewer(KRV3DBagRep*& rep);
   // The hooked viewer is destroyed: the hook moves to the new current viewer.

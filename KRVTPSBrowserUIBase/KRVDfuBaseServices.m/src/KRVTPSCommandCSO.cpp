@@ -1256,21 +1256,16 @@ HRESULT KRVTPSCommandCSO::AddRepToCurrentViewer(KRV3DBagRep* rep) {
   if (!rep || !viewer) return E_FAIL;
   viewer->AddRep(rep);
   viewer->Draw();
-  if (rep == _pRepViewAxis) _axisViewer = viewer;
+  // Remembered so that the axis is taken out of this viewer even when another one is current.
+  _axisViewer = viewer;
   return S_OK;
 }
 
 HRESULT KRVTPSCommandCSO::RemoveRepFromCurrentViewer(KRV3DBagRep*& rep) {
   if (!rep) return E_FAIL;
-  // Taken out of the viewer it was added to, which may no longer be the current one; the
-  // current viewer for any other representation.
-  KRVVar<KRVVizViewer> viewer;
-  if (rep == _pRepViewAxis) {
-    viewer = _axisViewer.Lock();
-    _axisViewer = nullptr;
-  } else if (KRVFrmWindow* window = CurrentWindow()) {
-    viewer = KRVVar<KRVVizViewer>(window->GetViewer());
-  }
+  // Taken out of the viewer it was added to, which may no longer be the current one.
+  KRVVar<KRVVizViewer> viewer = _axisViewer.Lock();
+  _axisViewer = nullptr;
   if (viewer) {
     viewer->RemoveRep(rep);
     viewer->Draw();
