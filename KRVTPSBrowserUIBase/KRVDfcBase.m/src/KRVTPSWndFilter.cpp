@@ -28,6 +28,7 @@
 #include "KRVMsgCatalog.h"
 #include "KRVRscCatalog.h"
 #include "KRVTPSCmdFilter.h"
+#include "KRVTPSFilterChain.h"
 #include "KRVTPSUpdateManager.h"
 
 namespace {
@@ -390,9 +391,7 @@ void KRVTPSWndFilter::Refresh() {
   if (KRVTPSUpdateManager* manager = KRVTPSUpdateManager::GetUpdateManager())
     manager->GetTPSList(&all);
 
-  std::vector<KRVTPSFilter*> filters;
-  for (void* entry : *chain)
-    if (entry) filters.push_back(static_cast<KRVTPSFilter*>(entry));
+  const std::vector<KRVTPSFilter*> filters = KRVTPSFilterChain::Current();
   KRVUnicodeString description;
   if (filters.empty()) description = Message("NoCurrentFilter");
   for (size_t i = 0; i < filters.size(); ++i) {
@@ -403,23 +402,10 @@ void KRVTPSWndFilter::Refresh() {
   }
 
   // What the update manager would keep.
-  int kept = 0;
-  if (!filters.empty()) {
-    KRVListValKRVBaseUnknown_var result = all;
-    KRVListValKRVBaseUnknown_var views;
-    bool first = true;
-    for (KRVTPSFilter* filter : filters) {
-      if (filter->_Mode == FilterModeUnion) {
-        if (first) result.RemoveAll();
-        result.Append(filter->FilterTPSList(all, &views));
-      } else {
-        result = filter->FilterTPSList(result, &views);
-      }
-      first = false;
-    }
-    KRVDfuModelList::RemoveDuplicates(result);
-    kept = result.Size();
-  }
+  const int kept = filters.empty() ? 0
+                                   : KRVTPSFilterChain::Evaluate(
+                                         filters, all, KRVTPSFilterChain::Duplicates::AtTheEnd)
+                                         .Size();
 
   int defaults = 0;
   for (const KRVBaseUnknown_var& annotation : all) {

@@ -32,6 +32,7 @@
 #include "KRVTPSCheckProject.h"
 #include "KRVTPSErrorSpy.h"
 #include "KRVTPSFilter.h"
+#include "KRVTPSFilterChain.h"
 #include "KRVTPSFilterModifEvent.h"
 #include "KRVTPSTolUpdate.h"
 #include "KRVTPSViewsManager.h"
@@ -127,15 +128,6 @@ bool WriteShow(KRVBaseUnknown* object, int show) {
   KRVVisPropertiesValues values;
   values.SetShowAttr(show);
   return SUCCEEDED(properties->SetProperty(values, KRVVisPropertyShow, KRVVisGeometryWhole, 0, 0));
-}
-
-// The filters of the current chain, in order, null entries skipped.
-std::vector<KRVTPSFilter*> CurrentChain() {
-  std::vector<KRVTPSFilter*> chain;
-  if (KRVRawCollPV* list = KRVTPSFilter::LISTE_DE_FILTRES_COURANT)
-    for (void* entry : *list)
-      if (entry) chain.push_back(static_cast<KRVTPSFilter*>(entry));
-  return chain;
 }
 
 // Whether some annotation of `all` is missing from `kept` (by implementation object).
@@ -396,32 +388,20 @@ HRESULT KRVTPSUpdateManager::SetOrderGroup(KRVBaseUnknown_var object, unsigned c
 
 HRESULT KRVTPSUpdateManager::UpdateVisuAfterFilter() {
   const unsigned char useShowNoShow = KRVTPSCheckProject("TPC_Dev_ShowNoShow", 15) ? 1 : 0;
-  const std::vector<KRVTPSFilter*> chain = CurrentChain();
+  const std::vector<KRVTPSFilter*> chain = KRVTPSFilterChain::Current();
   if (!chain.empty()) {
     KRVVisPropertiesCache cache(static_cast<size_t>(_TPSList.Size()));
     const KRVListValKRVBaseUnknown_var& all = _TPSList;
-    KRVListValKRVBaseUnknown_var kept = all;
     std::vector<int> before;
     if (!useShowNoShow) {
       before.resize(static_cast<size_t>(all.Size()), 0);
       for (int i = 1; i <= all.Size(); ++i)
         ReadShow(all[i].get(), before[static_cast<size_t>(i - 1)]);
     }
-    KRVListValKRVBaseUnknown_var views;  // never read; the evaluation requires one
-    int group = 0;
-    bool first = true;
-    for (KRVTPSFilter* filter : chain) {
-      // A union adds to what the filters before kept; the first one starts from nothing.
-      if (filter->_Mode == FilterModeUnion) {
-        if (first) kept.RemoveAll();
-        kept.Append(filter->FilterTPSList(all, &views));
-      } else {
-        kept = filter->FilterTPSList(std::move(kept), &views);
-      }
-      KRVDfuModelList::RemoveDuplicates(kept);
-      group = filter->_Group;
-      first = false;
-    }
+    const KRVListValKRVBaseUnknown_var kept =
+        KRVTPSFilterChain::Evaluate(chain, all, KRVTPSFilterChain::Duplicates::AfterEachFilter);
+    // The last filter says whether groups come back with what is kept.
+    const int group = chain.back()->_Group;
     if (SomethingFilteredOut(all, kept))
       for (const KRVBaseUnknown_var& annotation : all) {
         Hide(annotation.get(), useShowNoShow);
@@ -463,7 +443,8 @@ HRESULT KRVTPSUpdateManager::ActionVisuTPS() {
   KRVListValKRVBaseUnknown_var kept = _TPSList;
   KRVListValKRVBaseUnknown_var views;
   // After a model change every filter refines, whatever its mode.
-  for (KRVTPSFilter* filter : CurrentChain()) kept = filter->FilterTPSList(std::move(kept), &views);
+  for (KRVTPSFilter* filter : KRVTPSFilterChain::Current())
+    kept = filter->FilterTPSList(std::move(kept), &views);
   if (SomethingFilteredOut(_TPSList, kept))
     for (const KRVBaseUnknown_var& annotation : _TPSList) Hide(annotation.get(), useShowNoShow);
   for (int i = kept.Size(); i >= 1; --i) Show(kept[i].get(), useShowNoShow);
