@@ -11,9 +11,9 @@ class KRVHostSession;
 struct KRVHostAskRow;
 
 // The `ask` step: a call the host's other modules make of the library, through the rows of the
-// loaded host modules (KRVHostAsk.h). Read, checked against the session's rows before the run
-// (operation, object, arguments and the paths they name), and played; its answer goes to the
-// report part "answers".
+// loaded host modules (hostmodules/KRVHostAskRow.h). Read, checked against the session's rows
+// before the run (operation, object, arguments and the paths they name), and played; its answer
+// goes to the report part "answers".
 bool KRVHostReadAsk(KRVHostReader& r, KRVHostReader::Object& o, const nlohmann::json& v,
                     KRVHostActions::Ask& s);
 bool KRVHostCheckAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostActions::Ask& s);

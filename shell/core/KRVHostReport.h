@@ -7,35 +7,10 @@
 class KRVHostSession;
 class KRVBaseUnknown;
 
-// Reports what the designer would see, as one JSON document with stable keys:
-//
-//   report        the label of the report step
-//   step          the JSON pointer of the step in its file
-//   clock         the application clock, in milliseconds
-//   frame         {workbench, workshop, editor}
-//   objects       {path: {kind, shown?, displayEnabled?, type?, supertype?}} for every object
-//                 of the model; "shown" for objects with visual properties, "displayEnabled"
-//                 for sets, the type and supertype names for annotations that have them
-//   cso, hso, pso the selection, highlight and preselection sets as path strings, in order
-//   command       {running: class name or null, waitingForPick}
-//   dialogs       the dialog boxes on screen: [{name, kind, title, texts, controls}]
-//   notifications the blocking boxes shown since the previous report: [{name, parent, style,
-//                 title, text, answer}] (parent: the parent window's name, null for none; style:
-//                 the host style bits)
-//   window        the current window: {name, camera {origin, sight, up, zoom, angle},
-//                 viewMode, clipping, filter, pointer}, or null
-//   diagnostics   what the library logged since the previous report: [{level, message}]
-//   journal       the host-service calls since the previous report: [{operation, object,
-//                 arguments}]
-//   openedLinks   the links the host's contextual help opened since the session began, in order
-//   answers       what the "ask" steps since the previous report got back, in order:
-//                 [{step, ask, of | object and interface, status, answer}]
-//   filters       the library's filters: {registry: [{name, choice, detail, value, features,
-//                 group, mode, color}] in order of construction, chain and committed (names),
-//                 each null when there is none, made: the filters ever made}; null without
-//                 the library
-//   bubbleBars    the bar views that exist: [{name, visible, container, anchor, offset,
-//                 items: [{name, style, icon, shortHelp, help}]}]
+// Reports what the designer would see, as one JSON document with stable keys: "report" (the
+// label of the report step), "step" (its JSON pointer), "clock", then one key per row of
+// PartTable() (KRVHostReport.cpp), each built by its own builder. docs/shell.md ("Reports")
+// describes every part and its keys.
 //
 // "Since the previous report" means since the last report step; an expect step looks at the
 // same report without moving that mark.
