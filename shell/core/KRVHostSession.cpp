@@ -413,11 +413,6 @@ bool KRVHostSession::SwitchEditor(const std::string& name) {
   return true;
 }
 
-bool KRVHostSession::IsEditorClosed(const std::string& name) const {
-  auto it = _EditorIndex.find(name);
-  return it != _EditorIndex.end() && _Editors[it->second]._Closed;
-}
-
 bool KRVHostSession::CloseEditor(const std::string& name) {
   auto it = _EditorIndex.find(name);
   if (it == _EditorIndex.end() || _Editors[it->second]._Closed) return false;

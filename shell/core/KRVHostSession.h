@@ -43,8 +43,6 @@ class KRVHostSession {
 
   KRVStandInScene& Scene() const { return *_pScene; }
   KRVFrmCommandSession& Commands() const { return *_pCommands; }
-  // The library played with; not open when the session runs without it.
-  const KRVLibraryLoader& Library() const { return _Loader; }
 
   // The operation "Of::Operation" the host's modules ask, or null; every key, in order.
   const KRVHostAskRow* FindAsk(const std::string& key) const;
@@ -76,7 +74,6 @@ class KRVHostSession {
   // The user closes the editor; when it was current, the first editor still open becomes
   // current. False when it is unknown or closed already.
   bool CloseEditor(const std::string& name);
-  bool IsEditorClosed(const std::string& name) const;
   const std::string& CurrentEditorName() const { return _CurrentEditor; }
   std::vector<std::string> EditorNames() const;
   KRVCommandHeader* FindHeader(const std::string& name) const;
