@@ -877,20 +877,8 @@ const FacetCase kCheckCases[] = {
      ._Highlighted = {"Thing", "Proxy.1", "Plane.3", "Proxy.1"}},
 };
 
-class KRVTPSCommandCSOCheckTest : public KRVTPSCommandCSOFacetTest {};
-
-TEST_P(KRVTPSCommandCSOCheckTest, HighlightsWhatTheObjectLeadsTo) {
-  const FacetCase& c = GetParam();
-  const std::string selected = c._Build(*this);
-  Select({At(selected)});
-  Strings expected;
-  for (const std::string& name : c._Highlighted)
-    expected.push_back(name[0] == '=' ? name.substr(1) : At(name));
-  EXPECT_EQ(Highlighted(), expected);
-  EXPECT_EQ(Diagnostics(), c._Diagnostics);
-}
-
-INSTANTIATE_TEST_SUITE_P(Checks, KRVTPSCommandCSOCheckTest, ::testing::ValuesIn(kCheckCases),
+// The same test over what other objects lead to.
+INSTANTIATE_TEST_SUITE_P(Checks, KRVTPSCommandCSOFacetTest, ::testing::ValuesIn(kCheckCases),
                          [](const ::testing::TestParamInfo<FacetCase>& info) {
                            return std::string(info.param._Name);
                          });
