@@ -7,6 +7,7 @@
 #include "KRVIDriFilterFactory.h"
 #include "KRVStandInProductContext.h"
 #include "KRVStandInRoles.h"
+#include "KRVTestNames.h"
 
 namespace {
 
@@ -80,12 +81,8 @@ class LightCaptureFilterTest : public KRVDisplaySceneTest {
     for (const std::vector<KRVPathElement_var>& list :
          filter.GetComponents().at(0)->GetPathLists()) {
       std::string text;
-      for (const KRVPathElement_var& path : list) {
-        std::string name;
-        for (const KRVBaseUnknown_var& element : path->Elements())
-          name += (name.empty() ? "" : "/") + KRVStandInScene::NameOf(element);
-        text += (text.empty() ? "" : " ") + name;
-      }
+      for (const KRVPathElement_var& path : list)
+        text += (text.empty() ? "" : " ") + KRVTestPathNames(path.get());
       lists.push_back(text);
     }
     return lists;
