@@ -347,12 +347,16 @@ std::pair<std::string, std::string> SplitPath(const std::string& path) {
 
 bool CheckModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
   const KRVStandInScene& scene = p.Session().Scene();
+  // What a modification adds or deletes: an annotation set or a member of one.
+  const auto setOrMember = [](const KRVStandInKind* kind) {
+    return kind && (kind->_Link == KRVStandInKind::Link::Set ||
+                    kind->_Link == KRVStandInKind::Link::SetMember);
+  };
   if (s._Delete) {
     const KRVStandInObject* object = scene.Find(s._Path);
     if (!object) return p.Fail(step.At("path"), p.Session().DescribeMissing(s._Path));
     const KRVStandInKind* kind = scene.KindOf(const_cast<KRVStandInObject*>(object));
-    if (!kind || (kind->_Link != KRVStandInKind::Link::Set &&
-                  kind->_Link != KRVStandInKind::Link::SetMember))
+    if (!setOrMember(kind))
       return p.Fail(step.At("path"), "only an annotation set or a member of a set can be deleted");
     return true;
   }
@@ -362,13 +366,11 @@ bool CheckModify(KRVHostPlayer& p, const KRVHostStep& step, const Modify& s) {
   if (scene.Find(s._Path))
     return p.Fail(step.At("path"), "the name " + KRVHostQuote(name) + " is taken");
   const KRVStandInKind* kind = KRVStandInKind::Find(s._Kind);
-  if (!kind ||
-      (kind->_Link != KRVStandInKind::Link::Set && kind->_Link != KRVStandInKind::Link::SetMember))
+  if (!setOrMember(kind))
     return p.Fail(step.At("kind"), "expected a kind of annotation set or of set member, found " +
                                        KRVHostQuote(s._Kind));
   const KRVStandInKind* parentKind = scene.KindOf(const_cast<KRVStandInObject*>(father));
-  if (!parentKind || std::none_of(kind->_Parents.begin(), kind->_Parents.end(),
-                                  [&](const char* k) { return parentKind->_Name == k; }))
+  if (!parentKind || !kind->StandsUnder(parentKind->_Name))
     return p.Fail(step.At("path"),
                   "a " + KRVHostQuote(s._Kind) + " cannot stand under " + KRVHostQuote(parent));
   return true;
