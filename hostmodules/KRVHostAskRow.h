@@ -63,6 +63,19 @@ struct KRVHostAskRow {
     row._OfObject = true;
     return row;
   }
+  // A row of an operation of the component `of`, made for each ask as the host's modules make
+  // it: `Make(status)` gives the component, or none with the status the ask then answers
+  // (E_FAIL when that status is no failure); the call is `Call{}(component, ask)`.
+  template <auto Make, class Call>
+  static KRVHostAskRow OfComponent(const char* of, const char* operation,
+                                   std::vector<Argument> arguments, const char* doc, Call) {
+    return OfClass(of, operation, std::move(arguments), doc, [](KRVHostAskCall& ask) -> HRESULT {
+      HRESULT status = S_OK;
+      auto component = Make(status);
+      if (!component) return FAILED(status) ? status : E_FAIL;
+      return Call{}(*component, ask);
+    });
+  }
 
   // "Of::Operation", the row's key.
   std::string Key() const { return std::string(_Of) + "::" + _Operation; }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "KRVComponentRegistry.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
@@ -23,26 +25,20 @@ struct Services {
   KRVTPSServicesBAdapt* _pAdapt = nullptr;
 };
 
-Services Instantiate() {
-  Services services;
+// The component as the application instantiates it; none, answered E_NOINTERFACE, without
+// its adapter.
+std::optional<Services> Instantiate(HRESULT& status) {
+  std::optional<Services> services(std::in_place);
   KRVIMBXServicesB* raw = nullptr;
   if (FAILED(KRVInstantiateComponent(kComponent, &raw))) raw = nullptr;
-  services._pInterface = KRVIMBXServicesB_var::Adopt(raw);
-  if (services._pInterface)
-    services._pAdapt = dynamic_cast<KRVTPSServicesBAdapt*>(services._pInterface->GetImpl());
+  services->_pInterface = KRVIMBXServicesB_var::Adopt(raw);
+  if (services->_pInterface)
+    services->_pAdapt = dynamic_cast<KRVTPSServicesBAdapt*>(services->_pInterface->GetImpl());
+  if (!services->_pAdapt) {
+    status = E_NOINTERFACE;
+    services.reset();
+  }
   return services;
-}
-
-// A row of the component whose call is `call(services, ask)`.
-template <class Call>
-KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
-                  const char* doc, Call) {
-  return KRVHostAskRow::OfClass(kComponent, operation, std::move(arguments), doc,
-                                [](KRVHostAskCall& ask) -> HRESULT {
-                                  Services services = Instantiate();
-                                  if (!services._pAdapt) return E_NOINTERFACE;
-                                  return Call{}(services, ask);
-                                });
 }
 
 using NLS = HRESULT (KRVIMBXServicesB::*)(const KRVBaseUnknown*, KRVUnicodeString&);
@@ -58,50 +54,60 @@ struct NameOf {
 };
 
 const std::vector<KRVHostAskRow> kRows = {
-    Row("ApplyDesignModeIfSetting", {},
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "ApplyDesignModeIfSetting", {},
         "prepares the visualization, leaves design mode and refreshes the annotations; answers "
         "result",
         [](Services& s, KRVHostAskCall& ask) {
           ask.Answer("result", s._pInterface->ApplyDesignModeIfSetting());
           return S_OK;
         }),
-    Row("GetExtendedServices", {}, "the implementation's own services; answers services",
-        [](Services& s, KRVHostAskCall& ask) {
-          ask.Answer("services", s._pInterface->GetExtendedServices());
-          return S_OK;
-        }),
-    Row("DeconnectAllVisuLinks", {{"set", Type::Object, "the annotation set"}},
+    KRVHostAskRow::OfComponent<Instantiate>(kComponent, "GetExtendedServices", {},
+                                            "the implementation's own services; answers services",
+                                            [](Services& s, KRVHostAskCall& ask) {
+                                              ask.Answer("services",
+                                                         s._pInterface->GetExtendedServices());
+                                              return S_OK;
+                                            }),
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "DeconnectAllVisuLinks", {{"set", Type::Object, "the annotation set"}},
         "cuts the visualization links of the set, its annotations and their first TTRS",
         [](Services& s, KRVHostAskCall& ask) {
           KRVIMBXSet_var set(ask.Object("set"));
           s._pAdapt->DeconnectAllVisuLinks(set.get());
           return S_OK;
         }),
-    Row("GetProductDocument", {}, "the document the services know; answers document",
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "GetProductDocument", {}, "the document the services know; answers document",
         [](Services& s, KRVHostAskCall& ask) {
           ask.Answer("document", s._pAdapt->GetProductDocument() != nullptr
                                      ? nlohmann::json("a document")
                                      : nlohmann::json(nullptr));
           return S_OK;
         }),
-    Row("ActivateVisu", {},
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "ActivateVisu", {},
         "switches the global annotation display on; answers activated (0 without a set or an "
         "update manager)",
         [](Services& s, KRVHostAskCall& ask) {
           ask.Answer("activated", static_cast<int>(s._pAdapt->ActivateVisu()));
           return S_OK;
         }),
-    Row("DeActivateVisu", {}, "switches the global annotation display off; every filter goes",
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "DeActivateVisu", {},
+        "switches the global annotation display off; every filter goes",
         [](Services& s, KRVHostAskCall&) {
           s._pAdapt->DeActivateVisu();
           return S_OK;
         }),
-    Row("PrepareVisu", {}, "prepares the visualization",
-        [](Services& s, KRVHostAskCall&) {
-          s._pAdapt->PrepareVisu();
-          return S_OK;
-        }),
-    Row("GetProductToDesignMode", {{"node", Type::Object, "the product to start from"}},
+    KRVHostAskRow::OfComponent<Instantiate>(kComponent, "PrepareVisu", {},
+                                            "prepares the visualization",
+                                            [](Services& s, KRVHostAskCall&) {
+                                              s._pAdapt->PrepareVisu();
+                                              return S_OK;
+                                            }),
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "GetProductToDesignMode", {{"node", Type::Object, "the product to start from"}},
         "the products from the node down that hold no annotation set below them; answers "
         "products",
         [](Services& s, KRVHostAskCall& ask) {
@@ -112,34 +118,38 @@ const std::vector<KRVHostAskRow> kRows = {
           delete products;
           return hr;
         }),
-    Row("GetInternalList", {}, "the internal filter list; answers size (null without a list)",
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "GetInternalList", {},
+        "the internal filter list; answers size (null without a list)",
         [](Services& s, KRVHostAskCall& ask) {
           KRVRawCollPV* list = s._pInterface->GetInternalList();
           ask.Answer("size", list ? nlohmann::json(list->Size()) : nlohmann::json(nullptr));
           return S_OK;
         }),
-    Row("SetInternalList", {{"list", Type::Bool, "true: a new empty list; false: none", false}},
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "SetInternalList",
+        {{"list", Type::Bool, "true: a new empty list; false: none", false}},
         "holds a new empty list, or none; the list held before is deleted",
         [](Services& s, KRVHostAskCall& ask) {
           return s._pInterface->SetInternalList(ask.Bool("list") ? new KRVRawCollPV : nullptr);
         }),
-    Row("GetNLSType", {{"object", Type::Object, "the annotation"}},
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "GetNLSType", {{"object", Type::Object, "the annotation"}},
         "the display name of its type; answers name", NameOf<&KRVIMBXServicesB::GetNLSType>{}),
-    Row("GetNLSSuperType", {{"object", Type::Object, "the annotation"}},
-        "the display name of its supertype; answers name",
-        NameOf<&KRVIMBXServicesB::GetNLSSuperType>{}),
-    Row("GetNLSIcon", {{"object", Type::Object, "the annotation"}},
+    KRVHostAskRow::OfComponent<Instantiate>(kComponent, "GetNLSSuperType",
+                                            {{"object", Type::Object, "the annotation"}},
+                                            "the display name of its supertype; answers name",
+                                            NameOf<&KRVIMBXServicesB::GetNLSSuperType>{}),
+    KRVHostAskRow::OfComponent<Instantiate>(
+        kComponent, "GetNLSIcon", {{"object", Type::Object, "the annotation"}},
         "the icon of its type; answers name", NameOf<&KRVIMBXServicesB::GetNLSIcon>{}),
-    {._Of = "KRVTPSCmdBrowser",
-     ._OfObject = false,
-     ._Operation = "InitTPSGProperties",
-     ._Arguments = {},
-     ._Doc = "every annotation of the update manager whose graphic state is not 1 gets 1",
-     ._Call =
-         [](KRVHostAskCall&) {
-           KRVTPSCmdBrowser::InitTPSGProperties();
-           return S_OK;
-         }},
+    KRVHostAskRow::OfClass(
+        "KRVTPSCmdBrowser", "InitTPSGProperties", {},
+        "every annotation of the update manager whose graphic state is not 1 gets 1",
+        [](KRVHostAskCall&) {
+          KRVTPSCmdBrowser::InitTPSGProperties();
+          return S_OK;
+        }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

@@ -1,7 +1,7 @@
 #include "KRVComponentRegistry.h"
-#include "KRVFrmLayout.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
+#include "KRVHostCurrentWindow.h"
 #include "KRVITPSClippingPlaneServices.h"
 #include "KRVRep.h"
 
@@ -23,26 +23,13 @@ KRVMathVector Offset(const KRVHostAskCall& call) {
   return {call.Number("x"), call.Number("y"), call.Number("z")};
 }
 
-KRVVizViewer* CurrentViewer() {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-  return window ? window->GetViewer() : nullptr;
-}
+constexpr const char* kOf = "KRVTPSClippingPlaneServices";
 
-// A row of the component whose call is `call(services, ask)`; each ask creates the component
-// as the host does.
-template <class Call>
-KRVHostAskRow Row(const char* operation, std::vector<KRVHostAskRow::Argument> arguments,
-                  const char* doc, Call) {
-  return KRVHostAskRow::OfClass("KRVTPSClippingPlaneServices", operation, std::move(arguments), doc,
-                                [](KRVHostAskCall& ask) -> HRESULT {
-                                  KRVITPSClippingPlaneServices_var services;
-                                  const HRESULT created = KRVInstantiateComponent(
-                                      "KRVTPSClippingPlaneServices", services.GetAddress());
-                                  if (FAILED(created) || !services)
-                                    return FAILED(created) ? created : E_FAIL;
-                                  return Call{}(*services, ask);
-                                });
+// The component, created by its name as the host does; null with the status of creating it.
+KRVITPSClippingPlaneServices_var Create(HRESULT& status) {
+  KRVITPSClippingPlaneServices_var services;
+  status = KRVInstantiateComponent(kOf, services.GetAddress());
+  return services;
 }
 
 // An operation that writes an integer, answered as `name`; -1 when it writes nothing.
@@ -55,19 +42,23 @@ HRESULT AnswerInteger(KRVHostAskCall& ask, const char* name, HRESULT (Services::
 }
 
 const std::vector<KRVHostAskRow> kRows = {
-    Row("CreatePlane", {{"context", Type::Path, "the path the plane is created along", false}},
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "CreatePlane", {{"context", Type::Path, "the path the plane is created along", false}},
         "asks for a plane along a path; answers nothing",
         [](Services& s, KRVHostAskCall& ask) { return s.CreatePlane(ask.Path("context")); }),
-    Row("GetActivity", {}, "the component's activity; answers active (-1 when not written)",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "GetActivity", {}, "the component's activity; answers active (-1 when not written)",
         [](Services& s, KRVHostAskCall& ask) {
           return AnswerInteger(ask, "active", &Services::GetActivity, s);
         }),
-    Row("SetActivity", {{"active", Type::Integer, "the activity asked for"}},
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "SetActivity", {{"active", Type::Integer, "the activity asked for"}},
         "sets the activity; answers nothing",
         [](Services& s, KRVHostAskCall& ask) {
           return s.SetActivity(static_cast<int>(ask.Integer("active")));
         }),
-    Row("GetPlane", {},
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "GetPlane", {},
         "the plane; answers plane: {origin, normal} (the canonical plane when not written)",
         [](Services& s, KRVHostAskCall& ask) {
           KRVMathPlane plane;
@@ -76,7 +67,8 @@ const std::vector<KRVHostAskRow> kRows = {
                                    {"normal", Point(plane.GetNormal())}});
           return hr;
         }),
-    Row("SetPlane",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "SetPlane",
         {{"x", Type::Number, "the origin's x", false},
          {"y", Type::Number, "the origin's y", false},
          {"z", Type::Number, "the origin's z", false}},
@@ -85,7 +77,8 @@ const std::vector<KRVHostAskRow> kRows = {
           const KRVMathVector o = Offset(ask);
           return s.SetPlane(KRVMathPlane({o._X, o._Y, o._Z}, {1, 0, 0}, {0, 1, 0}));
         }),
-    Row("GetPlaneRep", {}, "the plane's representation; answers rep (null when none)",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "GetPlaneRep", {}, "the plane's representation; answers rep (null when none)",
         [](Services& s, KRVHostAskCall& ask) {
           KRVRep* raw = nullptr;
           const HRESULT hr = s.GetPlaneRep(&raw);
@@ -93,30 +86,42 @@ const std::vector<KRVHostAskRow> kRows = {
           ask.Answer("rep", rep ? json("a representation") : json(nullptr));
           return hr;
         }),
-    Row("ShowPlane", {{"show", Type::Bool, "show or hide the plane", false}},
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "ShowPlane", {{"show", Type::Bool, "show or hide the plane", false}},
         "shows or hides the plane; answers nothing",
         [](Services& s, KRVHostAskCall& ask) { return s.ShowPlane(ask.Bool("show") ? 1 : 0); }),
-    Row("MovePlane",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "MovePlane",
         {{"x", Type::Number, "the offset's x", false},
          {"y", Type::Number, "the offset's y", false},
          {"z", Type::Number, "the offset's z", false}},
         "moves the plane by an offset; answers nothing",
         [](Services& s, KRVHostAskCall& ask) { return s.MovePlane(Offset(ask)); }),
-    Row("InvertPlane", {}, "turns the plane over; answers nothing",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "InvertPlane", {}, "turns the plane over; answers nothing",
         [](Services& s, KRVHostAskCall&) { return s.InvertPlane(); }),
-    Row("ApplyToViewer", {}, "applies the plane to the current window's viewer; answers nothing",
-        [](Services& s, KRVHostAskCall&) { return s.ApplyToViewer(CurrentViewer()); }),
-    Row("Refresh", {}, "refreshes the plane's display; answers nothing",
-        [](Services& s, KRVHostAskCall&) { return s.Refresh(); }),
-    Row("GetCappingMode", {}, "the capping mode; answers mode (-1 when not written)",
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "ApplyToViewer", {},
+        "applies the plane to the current window's viewer; answers nothing",
+        [](Services& s, KRVHostAskCall&) {
+          KRVFrmWindow* window = KRVHostCurrentWindow();
+          return s.ApplyToViewer(window ? window->GetViewer() : nullptr);
+        }),
+    KRVHostAskRow::OfComponent<Create>(kOf, "Refresh", {},
+                                       "refreshes the plane's display; answers nothing",
+                                       [](Services& s, KRVHostAskCall&) { return s.Refresh(); }),
+    KRVHostAskRow::OfComponent<Create>(
+        kOf, "GetCappingMode", {}, "the capping mode; answers mode (-1 when not written)",
         [](Services& s, KRVHostAskCall& ask) {
           return AnswerInteger(ask, "mode", &Services::GetCappingMode, s);
         }),
-    Row("SetCappingMode", {{"mode", Type::Integer, "the capping mode asked for"}},
-        "sets the capping mode; answers nothing",
-        [](Services& s, KRVHostAskCall& ask) {
-          return s.SetCappingMode(static_cast<int>(ask.Integer("mode")));
-        }),
+    KRVHostAskRow::OfComponent<Create>(kOf, "SetCappingMode",
+                                       {{"mode", Type::Integer, "the capping mode asked for"}},
+                                       "sets the capping mode; answers nothing",
+                                       [](Services& s, KRVHostAskCall& ask) {
+                                         return s.SetCappingMode(
+                                             static_cast<int>(ask.Integer("mode")));
+                                       }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

@@ -31,91 +31,76 @@ HRESULT SetsOfRoot(KRVHostAskCall& call) {
   return hr;
 }
 
+constexpr const char* kOf = "KRVDfuFacetServices";
+
 const std::vector<KRVHostAskRow> kRows = {
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "IsDisplayEnabled",
-     ._Arguments = {{"object", Type::Object, "the set, view, capture or annotation"}},
-     ._Doc = "whether the object is displayed; answers display: enabled, disabled or mixed (a "
-             "view or capture whose contents disagree with its own state)",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           const HRESULT hr =
-               KRVDfuFacetServices::IsDisplayEnabled(KRVBaseUnknown_var(call.Object("object")));
-           const char* display = DisplayOf(hr);
-           call.Answer("display", display ? nlohmann::json(display) : nlohmann::json(nullptr));
-           return hr;
-         }},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "GetObjectsToEnableOrDisableDisplay",
-     ._Arguments = {{"path", Type::Path, "the selected path"},
-                    {"setOption", Type::Bool, "the sets' option", false}},
-     ._Doc = "what a display command acts on for one selected path; answers plmObject and "
-             "objects",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVBaseUnknown_var plmObject;
-           KRVListValKRVBaseUnknown_var objects;
-           const HRESULT hr = KRVDfuFacetServices::GetObjectsToEnableOrDisableDisplay(
-               call.Path("path"), call.Bool("setOption"), plmObject, objects);
-           call.Answer("plmObject", plmObject.get());
-           call.Answer("objects", objects);
-           return hr;
-         }},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "ListAnnotationsOfVisibleSets",
-     ._Arguments = {{"root", Type::Object, "the object below which sets are looked for"}},
-     ._Doc = "the annotations and constructed geometries of the display-enabled sets below the "
-             "root, once each; answers objects",
-     ._Call = ListOfRoot<&KRVDfuFacetServices::ListAnnotationsOfVisibleSets>},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "ListCapturesAndViewsOfVisibleSets",
-     ._Arguments = {{"root", Type::Object, "the object below which sets are looked for"}},
-     ._Doc = "the captures and then the views of each display-enabled set below the root; "
-             "answers objects",
-     ._Call = ListOfRoot<&KRVDfuFacetServices::ListCapturesAndViewsOfVisibleSets>},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "ListAllSets",
-     ._Arguments = {{"root", Type::Object, "the product, part or representation"},
-                    {"setOption", Type::Bool, "the sets' option", false}},
-     ._Doc = "every annotation set below the root; answers sets",
-     ._Call = SetsOfRoot<&KRVDfuFacetServices::ListAllSets>},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "ListDirectSets",
-     ._Arguments = {{"root", Type::Object, "the product, part or representation"},
-                    {"setOption", Type::Bool, "the sets' option", false}},
-     ._Doc = "the annotation sets the root holds directly; answers sets",
-     ._Call = SetsOfRoot<&KRVDfuFacetServices::ListDirectSets>},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "GetViewOfAnnotation",
-     ._Arguments = {{"annotation", Type::Object, "the annotation"}},
-     ._Doc = "the first view of the annotation's set that holds it; answers view (null: none)",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVBaseUnknown_var view;
-           const HRESULT hr = KRVDfuFacetServices::GetViewOfAnnotation(
-               KRVBaseUnknown_var(call.Object("annotation")), view);
-           call.Answer("view", view.get());
-           return hr;
-         }},
-    {._Of = "KRVDfuFacetServices",
-     ._OfObject = false,
-     ._Operation = "IsAnnotation",
-     ._Arguments = {{"object", Type::Object, "any object"}},
-     ._Doc = "whether the object is an annotation as the display commands count them; answers "
-             "annotation",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           call.Answer("annotation", KRVDfuFacetServices::IsAnnotation(
-                                         KRVBaseUnknown_var(call.Object("object"))));
-           return S_OK;
-         }},
+    KRVHostAskRow::OfClass(
+        kOf, "IsDisplayEnabled", {{"object", Type::Object, "the set, view, capture or annotation"}},
+        "whether the object is displayed; answers display: enabled, disabled or mixed (a "
+        "view or capture whose contents disagree with its own state)",
+        [](KRVHostAskCall& call) {
+          const HRESULT hr =
+              KRVDfuFacetServices::IsDisplayEnabled(KRVBaseUnknown_var(call.Object("object")));
+          const char* display = DisplayOf(hr);
+          call.Answer("display", display ? nlohmann::json(display) : nlohmann::json(nullptr));
+          return hr;
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "GetObjectsToEnableOrDisableDisplay",
+        {{"path", Type::Path, "the selected path"},
+         {"setOption", Type::Bool, "the sets' option", false}},
+        "what a display command acts on for one selected path; answers plmObject and "
+        "objects",
+        [](KRVHostAskCall& call) {
+          KRVBaseUnknown_var plmObject;
+          KRVListValKRVBaseUnknown_var objects;
+          const HRESULT hr = KRVDfuFacetServices::GetObjectsToEnableOrDisableDisplay(
+              call.Path("path"), call.Bool("setOption"), plmObject, objects);
+          call.Answer("plmObject", plmObject.get());
+          call.Answer("objects", objects);
+          return hr;
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "ListAnnotationsOfVisibleSets",
+        {{"root", Type::Object, "the object below which sets are looked for"}},
+        "the annotations and constructed geometries of the display-enabled sets below the "
+        "root, once each; answers objects",
+        ListOfRoot<&KRVDfuFacetServices::ListAnnotationsOfVisibleSets>),
+    KRVHostAskRow::OfClass(
+        kOf, "ListCapturesAndViewsOfVisibleSets",
+        {{"root", Type::Object, "the object below which sets are looked for"}},
+        "the captures and then the views of each display-enabled set below the root; "
+        "answers objects",
+        ListOfRoot<&KRVDfuFacetServices::ListCapturesAndViewsOfVisibleSets>),
+    KRVHostAskRow::OfClass(kOf, "ListAllSets",
+                           {{"root", Type::Object, "the product, part or representation"},
+                            {"setOption", Type::Bool, "the sets' option", false}},
+                           "every annotation set below the root; answers sets",
+                           SetsOfRoot<&KRVDfuFacetServices::ListAllSets>),
+    KRVHostAskRow::OfClass(kOf, "ListDirectSets",
+                           {{"root", Type::Object, "the product, part or representation"},
+                            {"setOption", Type::Bool, "the sets' option", false}},
+                           "the annotation sets the root holds directly; answers sets",
+                           SetsOfRoot<&KRVDfuFacetServices::ListDirectSets>),
+    KRVHostAskRow::OfClass(
+        kOf, "GetViewOfAnnotation", {{"annotation", Type::Object, "the annotation"}},
+        "the first view of the annotation's set that holds it; answers view (null: none)",
+        [](KRVHostAskCall& call) {
+          KRVBaseUnknown_var view;
+          const HRESULT hr = KRVDfuFacetServices::GetViewOfAnnotation(
+              KRVBaseUnknown_var(call.Object("annotation")), view);
+          call.Answer("view", view.get());
+          return hr;
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "IsAnnotation", {{"object", Type::Object, "any object"}},
+        "whether the object is an annotation as the display commands count them; answers "
+        "annotation",
+        [](KRVHostAskCall& call) {
+          call.Answer("annotation",
+                      KRVDfuFacetServices::IsAnnotation(KRVBaseUnknown_var(call.Object("object"))));
+          return S_OK;
+        }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

@@ -1,9 +1,9 @@
 #include <string>
 
 #include "KRVDbrFilterAndClippingController.h"
-#include "KRVFrmLayout.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
+#include "KRVHostCurrentWindow.h"
 #include "KRVHostReviewDescription.h"
 #include "KRVIDriClippingFactory.h"
 #include "KRVIDriFilterFactory.h"
@@ -17,11 +17,6 @@ using Type = KRVHostAskRow::Argument::Type;
 
 using KRVHostReviewDescription::Describe;
 
-KRVFrmWindow* CurrentWindow() {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  return layout ? layout->GetCurrentWindow() : nullptr;
-}
-
 HRESULT CreateClipping(KRVHostAskCall& call) {
   KRVIDriClippingFactory_var factory(call.Target());
   if (!factory) return E_NOINTERFACE;
@@ -33,7 +28,7 @@ HRESULT CreateClipping(KRVHostAskCall& call) {
   call.Answer("clipping", made ? Describe(*made) : json(nullptr));
   if (call.Bool("apply") && clipping)
     KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
-        nullptr, clipping.get(), CurrentWindow(),
+        nullptr, clipping.get(), KRVHostCurrentWindow(),
         KRVDbrWidgetManagerInfoFilterAndCutting(factory.get(), true));
   return hr;
 }
@@ -49,30 +44,28 @@ HRESULT CreateFilter(KRVHostAskCall& call) {
   call.Answer("filter", made ? Describe(*made) : json(nullptr));
   if (call.Bool("apply") && filter)
     KRVDbrFilterAndClippingController::ApplyFilterAndClipping(
-        filter.get(), nullptr, CurrentWindow(),
+        filter.get(), nullptr, KRVHostCurrentWindow(),
         KRVDbrWidgetManagerInfoFilterAndCutting(factory.get(), false));
   return hr;
 }
 
 const std::vector<KRVHostAskRow> kRows = {
-    {._Of = "KRVIDriClippingFactory",
-     ._OfObject = true,
-     ._Operation = "CreateClipping",
-     ._Arguments = {{"context", Type::Path, "the path the object is shown along"},
-                    {"withSection", Type::Bool, "whether the section plane is asked for", false},
-                    {"apply", Type::Bool, "apply the clipping to the current window", false}},
-     ._Doc = "the clipping of a capture (its active view's) or of a view; answers clipping: "
-             "{root, origin, normal, contour, sectionType, capping or cappingRep}, null for none",
-     ._Call = CreateClipping},
-    {._Of = "KRVIDriFilterFactory",
-     ._OfObject = true,
-     ._Operation = "CreateFilter",
-     ._Arguments = {{"context", Type::Path, "the path the light capture is shown along"},
-                    {"mode", Type::Integer, "the review module's mode (0 and 2 are known)"},
-                    {"apply", Type::Bool, "apply the filter to the current window", false}},
-     ._Doc = "the filter of a light capture; answers filter: {type, root, components: "
-             "[{information, paths: [[paths]]}]}, null for none",
-     ._Call = CreateFilter},
+    KRVHostAskRow::OfInterface(
+        "KRVIDriClippingFactory", "CreateClipping",
+        {{"context", Type::Path, "the path the object is shown along"},
+         {"withSection", Type::Bool, "whether the section plane is asked for", false},
+         {"apply", Type::Bool, "apply the clipping to the current window", false}},
+        "the clipping of a capture (its active view's) or of a view; answers clipping: "
+        "{root, origin, normal, contour, sectionType, capping or cappingRep}, null for none",
+        CreateClipping),
+    KRVHostAskRow::OfInterface(
+        "KRVIDriFilterFactory", "CreateFilter",
+        {{"context", Type::Path, "the path the light capture is shown along"},
+         {"mode", Type::Integer, "the review module's mode (0 and 2 are known)"},
+         {"apply", Type::Bool, "apply the filter to the current window", false}},
+        "the filter of a light capture; answers filter: {type, root, components: "
+        "[{information, paths: [[paths]]}]}, null for none",
+        CreateFilter),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

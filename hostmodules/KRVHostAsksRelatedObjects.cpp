@@ -30,67 +30,58 @@ nlohmann::json LinesOf(const std::string& text) {
 const KRVHostAskRow::Argument kPick = {"path", Type::Path, "the picked path"};
 using Toolbox = KRVDfuRelatedObjectsToolbox;
 
+constexpr const char* kOf = "KRVDfuRelatedObjectsToolbox";
+
 const std::vector<KRVHostAskRow> kRows = {
-    {._Of = "KRVDfuRelatedObjectsToolbox",
-     ._OfObject = false,
-     ._Operation = "GetRelatedAnnotations",
-     ._Arguments = {kPick},
-     ._Doc = "the annotations linked to the picked object through the TTRS services; answers "
-             "annotations",
-     ._Call = AnnotationsOf<&Toolbox::GetRelatedAnnotations>},
-    {._Of = "KRVDfuRelatedObjectsToolbox",
-     ._OfObject = false,
-     ._Operation = "GetAttachedAnnotations",
-     ._Arguments = {kPick},
-     ._Doc = "the annotations grouped with a picked annotation; answers annotations",
-     ._Call = AnnotationsOf<&Toolbox::GetAttachedAnnotations>},
-    {._Of = "KRVDfuRelatedObjectsToolbox",
-     ._OfObject = false,
-     ._Operation = "GetTooltipMessage",
-     ._Arguments = {kPick,
-                    {"text", Type::Bool,
-                     "true: the overload that answers the tooltip text instead of the item "
-                     "providers",
-                     false}},
-     ._Doc = "the tooltip item providers of the pick (answers providers), or with text true its "
-             "tooltip text (answers text, as lines)",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           if (call.Bool("text")) {
-             KRVUnicodeString text;
-             const HRESULT hr = Toolbox::GetTooltipMessage(call.Path("path"), text);
-             call.Answer("text", LinesOf(text.Std()));
-             return hr;
-           }
-           KRVListValKRVBaseUnknown_var providers;
-           const HRESULT hr = Toolbox::GetTooltipMessage(call.Path("path"), providers);
-           call.Answer("providers", providers);
-           return hr;
-         }},
-    {._Of = "KRVDfuRelatedObjectsToolbox",
-     ._OfObject = false,
-     ._Operation = "DisplayAnnotSetAndAnnotForRelatedAnnot",
-     ._Arguments = {{"root", Type::Object, "what holds the sets to look at (a product or part)"},
-                    {"related", Type::Objects, "the related annotations"}},
-     ._Doc = "shows the related annotations and their sets, then hides every other annotation of "
-             "the visible sets below the root; answers nothing",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVBaseUnknown_var root(call.Object("root"));
-           KRVListValKRVBaseUnknown_var related = call.Objects("related");
-           return Toolbox::DisplayAnnotSetAndAnnotForRelatedAnnot(root, related);
-         }},
-    {._Of = "KRVDfuRelatedObjectsToolbox",
-     ._OfObject = false,
-     ._Operation = "IsThereAtLeastAnAnnotSetOrAnnotToDisplay",
-     ._Arguments = {{"annotations", Type::Objects, "the annotations"}},
-     ._Doc = "S_OK when at least one of the annotations, or its set, is not displayed, else "
-             "S_FALSE; answers nothing",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVListValKRVBaseUnknown_var annotations = call.Objects("annotations");
-           return Toolbox::IsThereAtLeastAnAnnotSetOrAnnotToDisplay(annotations);
-         }},
+    KRVHostAskRow::OfClass(
+        kOf, "GetRelatedAnnotations", {kPick},
+        "the annotations linked to the picked object through the TTRS services; answers "
+        "annotations",
+        AnnotationsOf<&Toolbox::GetRelatedAnnotations>),
+    KRVHostAskRow::OfClass(kOf, "GetAttachedAnnotations", {kPick},
+                           "the annotations grouped with a picked annotation; answers annotations",
+                           AnnotationsOf<&Toolbox::GetAttachedAnnotations>),
+    KRVHostAskRow::OfClass(
+        kOf, "GetTooltipMessage",
+        {kPick,
+         {"text", Type::Bool,
+          "true: the overload that answers the tooltip text instead of the item "
+          "providers",
+          false}},
+        "the tooltip item providers of the pick (answers providers), or with text true its "
+        "tooltip text (answers text, as lines)",
+        [](KRVHostAskCall& call) {
+          if (call.Bool("text")) {
+            KRVUnicodeString text;
+            const HRESULT hr = Toolbox::GetTooltipMessage(call.Path("path"), text);
+            call.Answer("text", LinesOf(text.Std()));
+            return hr;
+          }
+          KRVListValKRVBaseUnknown_var providers;
+          const HRESULT hr = Toolbox::GetTooltipMessage(call.Path("path"), providers);
+          call.Answer("providers", providers);
+          return hr;
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "DisplayAnnotSetAndAnnotForRelatedAnnot",
+        {{"root", Type::Object, "what holds the sets to look at (a product or part)"},
+         {"related", Type::Objects, "the related annotations"}},
+        "shows the related annotations and their sets, then hides every other annotation of "
+        "the visible sets below the root; answers nothing",
+        [](KRVHostAskCall& call) {
+          KRVBaseUnknown_var root(call.Object("root"));
+          KRVListValKRVBaseUnknown_var related = call.Objects("related");
+          return Toolbox::DisplayAnnotSetAndAnnotForRelatedAnnot(root, related);
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "IsThereAtLeastAnAnnotSetOrAnnotToDisplay",
+        {{"annotations", Type::Objects, "the annotations"}},
+        "S_OK when at least one of the annotations, or its set, is not displayed, else "
+        "S_FALSE; answers nothing",
+        [](KRVHostAskCall& call) {
+          KRVListValKRVBaseUnknown_var annotations = call.Objects("annotations");
+          return Toolbox::IsThereAtLeastAnAnnotSetOrAnnotToDisplay(annotations);
+        }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

@@ -37,23 +37,21 @@ const std::vector<KRVHostAskRow> kRows = {
              "objects",
              Views<&I::GetTopLevelViews>),
     ViewsRow("GetCaptures", "the captures of the set; answers objects", Views<&I::GetCaptures>),
-    {._Of = "KRVIDlrDisplayArea",
-     ._OfObject = true,
-     ._Operation = "GetDisplayArea",
-     ._Arguments = {{"path", Type::Path, "the view's path", false},
-                    {"option", Type::Integer, "the option byte (0..255)", false}},
-     ._Doc = "the area of its plane the view covers; answers area: [x min, y min, x max, y max]",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVIDlrDisplayArea_var area(call.Target());
-           if (!area) return E_NOINTERFACE;
-           double rectangle[4] = {0.0, 0.0, 0.0, 0.0};
-           const HRESULT hr = area->GetDisplayArea(
-               call.Path("path"), static_cast<unsigned char>(call.Integer("option")), rectangle);
-           call.Answer("area", nlohmann::json::array(
-                                   {rectangle[0], rectangle[1], rectangle[2], rectangle[3]}));
-           return hr;
-         }},
+    KRVHostAskRow::OfInterface(
+        "KRVIDlrDisplayArea", "GetDisplayArea",
+        {{"path", Type::Path, "the view's path", false},
+         {"option", Type::Integer, "the option byte (0..255)", false}},
+        "the area of its plane the view covers; answers area: [x min, y min, x max, y max]",
+        [](KRVHostAskCall& call) {
+          KRVIDlrDisplayArea_var area(call.Target());
+          if (!area) return E_NOINTERFACE;
+          double rectangle[4] = {0.0, 0.0, 0.0, 0.0};
+          const HRESULT hr = area->GetDisplayArea(
+              call.Path("path"), static_cast<unsigned char>(call.Integer("option")), rectangle);
+          call.Answer("area", nlohmann::json::array(
+                                  {rectangle[0], rectangle[1], rectangle[2], rectangle[3]}));
+          return hr;
+        }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

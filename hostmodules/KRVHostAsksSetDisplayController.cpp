@@ -1,9 +1,8 @@
-#include "KRV3DMTooltipProvider.h"
 #include "KRVComponentRegistry.h"
-#include "KRVDfuRelatedObjectsToolbox.h"
-#include "KRVFrmLayout.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
+#include "KRVHostCurrentWindow.h"
+#include "KRVHostTooltipProviderOf.h"
 #include "KRVI3DMAnnotSetDisplayCtrl.h"
 
 // What the host's workbenches and tooltip services ask the annotation set display controller,
@@ -12,68 +11,49 @@
 namespace {
 
 using Type = KRVHostAskRow::Argument::Type;
+using C = KRVI3DMAnnotSetDisplayCtrl;
 
-KRVI3DMAnnotSetDisplayCtrl_var Controller() {
+constexpr const char* kOf = "KRVI3DMAnnotSetDisplayCtrl";
+
+// The controller, or null answered E_NOINTERFACE.
+KRVI3DMAnnotSetDisplayCtrl_var Controller(HRESULT& status) {
   KRVI3DMAnnotSetDisplayCtrl_var controller;
   KRVInstantiateComponent(KRVI3DMAnnotSetDisplayCtrl::ComponentName, controller.GetAddress());
+  if (!controller) status = E_NOINTERFACE;
   return controller;
 }
 
 // The viewer of the current window, or null.
 KRVViewer* CurrentViewer() {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  KRVFrmWindow* window = KRVHostCurrentWindow();
   return window ? window->GetFrameViewer() : nullptr;
 }
 
-template <HRESULT (KRVI3DMAnnotSetDisplayCtrl::*Operation)(KRVViewer*)>
-HRESULT OfCurrentViewer(KRVHostAskCall&) {
-  KRVI3DMAnnotSetDisplayCtrl_var controller = Controller();
-  if (!controller) return E_NOINTERFACE;
-  return (controller.get()->*Operation)(CurrentViewer());
-}
-
-using C = KRVI3DMAnnotSetDisplayCtrl;
 const std::vector<KRVHostAskRow> kRows = {
-    {._Of = "KRVI3DMAnnotSetDisplayCtrl",
-     ._OfObject = false,
-     ._Operation = "AddWorkshop",
-     ._Arguments = {{"name", Type::Text, "the workshop or workbench in which sets are shown"}},
-     ._Doc = "a workbench registers a name with the controller; answers nothing",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVI3DMAnnotSetDisplayCtrl_var controller = Controller();
-           if (!controller) return E_NOINTERFACE;
-           return controller->AddWorkshop(KRVString(call.Text("name")));
-         }},
-    {._Of = "KRVI3DMAnnotSetDisplayCtrl",
-     ._OfObject = false,
-     ._Operation = "ShowTooltip",
-     ._Arguments = {{"path", Type::Path, "the pick whose item providers the tooltip shows"}},
-     ._Doc = "shows the tooltip of the pick's item providers next to the pointer in the current "
-             "viewer (S_FALSE: nothing to show); see the report part \"tooltips\"",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           KRVI3DMAnnotSetDisplayCtrl_var controller = Controller();
-           if (!controller) return E_NOINTERFACE;
-           KRVListValKRVBaseUnknown_var providers;
-           KRVDfuRelatedObjectsToolbox::GetTooltipMessage(call.Path("path"), providers);
-           auto provider =
-               KRVVar<KRV3DMTooltipProvider>::Adopt(new KRV3DMTooltipProvider(providers));
-           return controller->ShowTooltip(CurrentViewer(), provider.get());
-         }},
-    {._Of = "KRVI3DMAnnotSetDisplayCtrl",
-     ._OfObject = false,
-     ._Operation = "HideTooltip",
-     ._Arguments = {},
-     ._Doc = "hides the tooltip box of the current viewer",
-     ._Call = OfCurrentViewer<&C::HideTooltip>},
-    {._Of = "KRVI3DMAnnotSetDisplayCtrl",
-     ._OfObject = false,
-     ._Operation = "CloseTooltip",
-     ._Arguments = {},
-     ._Doc = "hides the tooltip box of the current viewer and destroys it at the end of the step",
-     ._Call = OfCurrentViewer<&C::CloseTooltip>},
+    KRVHostAskRow::OfComponent<Controller>(
+        kOf, "AddWorkshop",
+        {{"name", Type::Text, "the workshop or workbench in which sets are shown"}},
+        "a workbench registers a name with the controller; answers nothing",
+        [](C& controller, KRVHostAskCall& call) {
+          return controller.AddWorkshop(KRVString(call.Text("name")));
+        }),
+    KRVHostAskRow::OfComponent<Controller>(
+        kOf, "ShowTooltip",
+        {{"path", Type::Path, "the pick whose item providers the tooltip shows"}},
+        "shows the tooltip of the pick's item providers next to the pointer in the current "
+        "viewer (S_FALSE: nothing to show); see the report part \"tooltips\"",
+        [](C& controller, KRVHostAskCall& call) {
+          HRESULT found = S_OK;
+          auto provider = KRVHostTooltipProviderOf(call.Path("path"), found);
+          return controller.ShowTooltip(CurrentViewer(), provider.get());
+        }),
+    KRVHostAskRow::OfComponent<Controller>(
+        kOf, "HideTooltip", {}, "hides the tooltip box of the current viewer",
+        [](C& controller, KRVHostAskCall&) { return controller.HideTooltip(CurrentViewer()); }),
+    KRVHostAskRow::OfComponent<Controller>(
+        kOf, "CloseTooltip", {},
+        "hides the tooltip box of the current viewer and destroys it at the end of the step",
+        [](C& controller, KRVHostAskCall&) { return controller.CloseTooltip(CurrentViewer()); }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);

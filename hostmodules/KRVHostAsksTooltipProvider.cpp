@@ -1,7 +1,6 @@
-#include "KRV3DMTooltipProvider.h"
-#include "KRVDfuRelatedObjectsToolbox.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
+#include "KRVHostTooltipProviderOf.h"
 #include "KRVIHuxTooltip.h"
 
 // What the host's immersive tooltip display asks a tooltip provider built over the item
@@ -10,12 +9,10 @@ namespace {
 
 using Type = KRVHostAskRow::Argument::Type;
 
-// The tooltip of the pick's item providers (the related-objects toolbox's), as the display
-// sees it; null with `status` when it cannot be built.
+// The tooltip of the pick's item providers, as the display sees it; null with `status` when it
+// cannot be built.
 KRVIHuxTooltip_var TooltipOf(KRVHostAskCall& call, HRESULT& status) {
-  KRVListValKRVBaseUnknown_var providers;
-  status = KRVDfuRelatedObjectsToolbox::GetTooltipMessage(call.Path("path"), providers);
-  auto provider = KRVVar<KRV3DMTooltipProvider>::Adopt(new KRV3DMTooltipProvider(providers));
+  auto provider = KRVHostTooltipProviderOf(call.Path("path"), status);
   KRVIHuxTooltip_var tooltip(provider.get());
   if (!tooltip) status = E_NOINTERFACE;
   return tooltip;
@@ -27,63 +24,56 @@ nlohmann::json TextsOf(const KRVListValKRVUnicodeString& lines) {
   return texts;
 }
 
+constexpr const char* kOf = "KRV3DMTooltipProvider";
+
 const KRVHostAskRow::Argument kPick = {"path", Type::Path,
                                        "the pick whose item providers the tooltip is built over"};
 
 const std::vector<KRVHostAskRow> kRows = {
-    {._Of = "KRV3DMTooltipProvider",
-     ._OfObject = false,
-     ._Operation = "GetDisplayInfo",
-     ._Arguments = {kPick},
-     ._Doc = "the lines of the tooltip; answers lines",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           HRESULT hr = S_OK;
-           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
-           if (!tooltip) return hr;
-           KRVListValKRVUnicodeString lines;
-           hr = tooltip->GetDisplayInfo(lines);
-           call.Answer("lines", TextsOf(lines));
-           return hr;
-         }},
-    {._Of = "KRV3DMTooltipProvider",
-     ._OfObject = false,
-     ._Operation = "GetHyperLinks",
-     ._Arguments = {kPick},
-     ._Doc = "the hyperlinks of the tooltip; answers links: [{id, text}], the id being what "
-             "OnSelectHyperLink takes",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           HRESULT hr = S_OK;
-           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
-           if (!tooltip) return hr;
-           KRVListValKRVString identifiers;
-           KRVListValKRVUnicodeString texts;
-           hr = tooltip->GetHyperLinks(identifiers, texts);
-           const nlohmann::json textList = TextsOf(texts);
-           nlohmann::json links = nlohmann::json::array();
-           size_t i = 0;
-           for (const KRVString& identifier : identifiers) {
-             links.push_back({{"id", identifier.Std()},
-                              {"text", i < textList.size() ? textList[i] : nlohmann::json("")}});
-             ++i;
-           }
-           call.Answer("links", std::move(links));
-           return hr;
-         }},
-    {._Of = "KRV3DMTooltipProvider",
-     ._OfObject = false,
-     ._Operation = "OnSelectHyperLink",
-     ._Arguments = {kPick, {"link", Type::Text, "the identifier of the hyperlink (any string)"}},
-     ._Doc = "the user clicks a hyperlink of the tooltip; what opened is in \"openedLinks\"; "
-             "answers nothing",
-     ._Call =
-         [](KRVHostAskCall& call) {
-           HRESULT hr = S_OK;
-           KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
-           if (!tooltip) return hr;
-           return tooltip->OnSelectHyperLink(KRVString(call.Text("link")));
-         }},
+    KRVHostAskRow::OfClass(kOf, "GetDisplayInfo", {kPick},
+                           "the lines of the tooltip; answers lines",
+                           [](KRVHostAskCall& call) {
+                             HRESULT hr = S_OK;
+                             KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+                             if (!tooltip) return hr;
+                             KRVListValKRVUnicodeString lines;
+                             hr = tooltip->GetDisplayInfo(lines);
+                             call.Answer("lines", TextsOf(lines));
+                             return hr;
+                           }),
+    KRVHostAskRow::OfClass(
+        kOf, "GetHyperLinks", {kPick},
+        "the hyperlinks of the tooltip; answers links: [{id, text}], the id being what "
+        "OnSelectHyperLink takes",
+        [](KRVHostAskCall& call) {
+          HRESULT hr = S_OK;
+          KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+          if (!tooltip) return hr;
+          KRVListValKRVString identifiers;
+          KRVListValKRVUnicodeString texts;
+          hr = tooltip->GetHyperLinks(identifiers, texts);
+          const nlohmann::json textList = TextsOf(texts);
+          nlohmann::json links = nlohmann::json::array();
+          size_t i = 0;
+          for (const KRVString& identifier : identifiers) {
+            links.push_back({{"id", identifier.Std()},
+                             {"text", i < textList.size() ? textList[i] : nlohmann::json("")}});
+            ++i;
+          }
+          call.Answer("links", std::move(links));
+          return hr;
+        }),
+    KRVHostAskRow::OfClass(
+        kOf, "OnSelectHyperLink",
+        {kPick, {"link", Type::Text, "the identifier of the hyperlink (any string)"}},
+        "the user clicks a hyperlink of the tooltip; what opened is in \"openedLinks\"; "
+        "answers nothing",
+        [](KRVHostAskCall& call) {
+          HRESULT hr = S_OK;
+          KRVIHuxTooltip_var tooltip = TooltipOf(call, hr);
+          if (!tooltip) return hr;
+          return tooltip->OnSelectHyperLink(KRVString(call.Text("link")));
+        }),
 };
 
 const KRVHostAskRegistration g_Rows(kRows);
