@@ -1,10 +1,9 @@
 #include <array>
 #include <string>
 
-#include "KRVComponentBase.h"
 #include "KRVHostAskCall.h"
 #include "KRVHostAskRegistration.h"
-#include "KRVIMBXNameServices.h"
+#include "KRVHostFilterState.h"
 #include "KRVTPSFilter.h"
 
 // What the host's modules (the filter dialog and command, the annotation services, the update
@@ -16,21 +15,6 @@ namespace {
 
 using json = nlohmann::json;
 using Type = KRVHostAskRow::Argument::Type;
-
-const char* const kChoices[] = {"ChoiceAll",   "ChoiceNone",  "ChoiceType",
-                                "ChoiceSType", "ChoiceValue", "ChoiceDefTole",
-                                "ChoiceFeat",  "ChoiceView",  "ChoiceCapture"};
-
-// The committed chain the name services hold, or null.
-KRVRawCollPV* CommittedChain() {
-  KRVIMBXNameServices* names = nullptr;
-  KRVRawCollPV* committed = nullptr;
-  if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names)) && names) {
-    names->GetFilterList(&committed);
-    names->Release();
-  }
-  return committed;
-}
 
 KRVTPSFilter* FindIn(const KRVRawCollPV* list, const std::string& name) {
   if (!list) return nullptr;
@@ -45,7 +29,7 @@ KRVTPSFilter* Find(KRVHostAskCall& call, std::string_view argument) {
   const std::string name = call.Text(argument);
   if (KRVTPSFilter* filter = FindIn(KRVTPSFilter::LISTE_DE_FILTRES, name)) return filter;
   if (KRVTPSFilter* filter = FindIn(KRVTPSFilter::LISTE_DE_FILTRES_COURANT, name)) return filter;
-  return FindIn(CommittedChain(), name);
+  return FindIn(KRVHostCommittedChain(), name);
 }
 
 const KRVHostAskRow::Argument kFilter = {"filter", Type::Text, "the filter's name (\"filtre.1\")"};
@@ -68,8 +52,10 @@ HRESULT Make(KRVHostAskCall& call) {
   }
   const std::string choice = call.Text("choice");
   int value = 0;
-  while (value < static_cast<int>(std::size(kChoices)) && choice != kChoices[value]) ++value;
-  if (value == static_cast<int>(std::size(kChoices))) return E_INVALIDARG;
+  while (value < static_cast<int>(std::size(KRVHostFilterChoices)) &&
+         choice != KRVHostFilterChoices[value])
+    ++value;
+  if (value == static_cast<int>(std::size(KRVHostFilterChoices))) return E_INVALIDARG;
   std::array<unsigned int, 3> color{};
   const char* const components[] = {"red", "green", "blue"};
   bool colored = false;
@@ -120,7 +106,7 @@ HRESULT Color(KRVHostAskCall& call, KRVTPSFilter& filter) {
 
 // As the owner of the chains does: out of them first, then deleted.
 HRESULT Delete(KRVHostAskCall&, KRVTPSFilter& filter) {
-  for (KRVRawCollPV* chain : {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, CommittedChain()})
+  for (KRVRawCollPV* chain : {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, KRVHostCommittedChain()})
     if (chain)
       while (int at = chain->Locate(&filter)) chain->RemovePosition(at);
   delete &filter;

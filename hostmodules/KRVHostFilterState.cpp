@@ -17,6 +17,16 @@ std::optional<std::vector<std::string>> Names(const KRVRawCollPV* list) {
 
 }  // namespace
 
+KRVRawCollPV* KRVHostCommittedChain() {
+  KRVIMBXNameServices* names = nullptr;
+  KRVRawCollPV* committed = nullptr;
+  if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names)) && names) {
+    if (FAILED(names->GetFilterList(&committed))) committed = nullptr;
+    names->Release();
+  }
+  return committed;
+}
+
 void KRVHostReadFilters(KRVHostFilterState& state) {
   // Reading is no call of the library's on the host: the journal does not record it.
   KRVJournalQuiet quiet;
@@ -39,11 +49,6 @@ void KRVHostReadFilters(KRVHostFilterState& state) {
     }
   }
   state._Chain = Names(KRVTPSFilter::LISTE_DE_FILTRES_COURANT);
-  KRVIMBXNameServices* names = nullptr;
-  if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names)) && names) {
-    KRVRawCollPV* committed = nullptr;
-    if (SUCCEEDED(names->GetFilterList(&committed))) state._Committed = Names(committed);
-    names->Release();
-  }
+  state._Committed = Names(KRVHostCommittedChain());
   state._Made = KRVTPSFilter::NB_DE_FILTRES_TOTAL;
 }

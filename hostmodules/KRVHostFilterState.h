@@ -6,7 +6,14 @@
 #include <vector>
 
 #include "KRVHostModules.h"
+#include "KRVRawColl.h"
 #include "KRVVar.h"
+
+// The names of the filter choices, by their value ("ChoiceAll" is 0), as the dialog and the
+// report name them.
+inline constexpr const char* KRVHostFilterChoices[] = {
+    "ChoiceAll",     "ChoiceNone", "ChoiceType", "ChoiceSType",  "ChoiceValue",
+    "ChoiceDefTole", "ChoiceFeat", "ChoiceView", "ChoiceCapture"};
 
 // What the library's filter bookkeeping holds, as the shell's report shows it: the registry of
 // live filters, the current chain, the chain committed with the name services and the serial
@@ -27,6 +34,9 @@ struct KRVHostFilterState {
   std::optional<std::vector<std::string>> _Chain, _Committed;
   int _Made = 0;
 };
+
+// The chain committed with the name services (MBX component 59), or null when there is none.
+KRV_HOSTMODULES_API KRVRawCollPV* KRVHostCommittedChain();
 
 extern "C" KRV_HOSTMODULES_API void KRVHostReadFilters(KRVHostFilterState& state);
 inline constexpr const char* KRVHostReadFiltersSymbol = "KRVHostReadFilters";

@@ -393,10 +393,6 @@ json KRVHostReporter::Answers() const {
 
 namespace {
 
-const char* const kChoices[] = {"ChoiceAll",   "ChoiceNone",  "ChoiceType",
-                                "ChoiceSType", "ChoiceValue", "ChoiceDefTole",
-                                "ChoiceFeat",  "ChoiceView",  "ChoiceCapture"};
-
 json Names(const std::optional<std::vector<std::string>>& names) {
   return names ? json(*names) : json(nullptr);
 }
@@ -417,15 +413,17 @@ json KRVHostReporter::Filters() const {
       json features = json::array();
       for (const KRVBaseUnknown_var& feature : f._Features)
         features.push_back(_Session.NameOf(feature.get()));
-      const bool known = f._Choice >= 0 && f._Choice < static_cast<int>(std::size(kChoices));
-      registry.push_back({{"name", f._Name},
-                          {"choice", known ? json(kChoices[f._Choice]) : json(f._Choice)},
-                          {"detail", f._Detail},
-                          {"value", f._Value},
-                          {"features", std::move(features)},
-                          {"group", f._Group},
-                          {"mode", f._Mode},
-                          {"color", f._Color ? json(*f._Color) : json(nullptr)}});
+      const bool known =
+          f._Choice >= 0 && f._Choice < static_cast<int>(std::size(KRVHostFilterChoices));
+      registry.push_back(
+          {{"name", f._Name},
+           {"choice", known ? json(KRVHostFilterChoices[f._Choice]) : json(f._Choice)},
+           {"detail", f._Detail},
+           {"value", f._Value},
+           {"features", std::move(features)},
+           {"group", f._Group},
+           {"mode", f._Mode},
+           {"color", f._Color ? json(*f._Color) : json(nullptr)}});
     }
   }
   return {{"registry", std::move(registry)},
