@@ -34,13 +34,13 @@ KRVComponentBaseRegistry::Registry& KRVComponentBaseRegistry::Table() {
 
 void KRVComponentBaseRegistry::Set(KRVComponentFamily family, int number,
                                    KRVComponentBaseCreator creator) {
-  Remove(family, number);
+  if (KRVComponentBaseCreator before = Find(family, number)) Remove(family, number, before);
   Table().Add({family, number}, creator);
 }
 
-void KRVComponentBaseRegistry::Remove(KRVComponentFamily family, int number) {
-  if (const KRVComponentBaseCreator* creator = Table().Find(KRVComponentNumber{family, number}))
-    Table().Remove({family, number}, *creator);
+void KRVComponentBaseRegistry::Remove(KRVComponentFamily family, int number,
+                                      KRVComponentBaseCreator creator) {
+  Table().Remove({family, number}, creator);
 }
 
 KRVComponentBaseCreator KRVComponentBaseRegistry::Find(KRVComponentFamily family, int number) {

@@ -67,7 +67,8 @@ class KRV_PLATFORM_API KRVComponentBaseRegistry {
 
   // Puts `creator` in place of whatever the number has (a stand-in of a scene or a test).
   static void Set(KRVComponentFamily family, int number, KRVComponentBaseCreator creator);
-  static void Remove(KRVComponentFamily family, int number);
+  // Removes the entry only when it is the one `creator` made.
+  static void Remove(KRVComponentFamily family, int number, KRVComponentBaseCreator creator);
   static KRVComponentBaseCreator Find(KRVComponentFamily family, int number);
 };
 

@@ -94,8 +94,7 @@ KRVStandInScene::~KRVStandInScene() {
   _pEditor->GetPSO()->Empty();
   if (KRVFrmEditor::GetCurrentEditor() == _pEditor.get()) KRVFrmEditor::SetCurrentEditor(nullptr);
   for (const StandardComponent& c : kStandardComponents)
-    if (KRVComponentBaseRegistry::Find(c._Family, c._Number) == c._Creator)
-      KRVComponentBaseRegistry::Remove(c._Family, c._Number);
+    KRVComponentBaseRegistry::Remove(c._Family, c._Number, c._Creator);
   KRVStandInTPSUIServices::ClearSessionSets();
   KRVStandInMBXNameServices::Reset();
   KRVStandInTPSViewAxis::Reset();
@@ -115,7 +114,8 @@ void KRVStandInScene::InstallStandardComponents() {
 }
 
 void KRVStandInScene::RemoveComponent(KRVComponentFamily family, int number) {
-  KRVComponentBaseRegistry::Remove(family, number);
+  if (KRVComponentBaseCreator creator = KRVComponentBaseRegistry::Find(family, number))
+    KRVComponentBaseRegistry::Remove(family, number, creator);
 }
 
 void KRVStandInScene::RemoveNamedComponent(std::string_view name) {

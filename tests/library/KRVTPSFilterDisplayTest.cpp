@@ -76,7 +76,7 @@ class FilterDisplayTest : public KRVDisplaySceneTest {
     KRVFrmLayout::SetCurrentLayout(_pLayout.get());
   }
   void TearDown() override {
-    KRVComponentBaseRegistry::Remove(KRVComponentFamily::TPS, KRVTPSLightCaptureServicesComponent);
+    Scene().RemoveComponent(KRVComponentFamily::TPS, KRVTPSLightCaptureServicesComponent);
     KRVTPSFilter::DeleteAllFilters();
     KRVFrmLayout::SetCurrentLayout(nullptr);
     _pWindow = nullptr;

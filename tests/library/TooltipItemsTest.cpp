@@ -148,7 +148,7 @@ class LightItemProviderTest : public TooltipItemsTest {
     Scene().AddProduct("", "Root");
   }
   void TearDown() override {
-    KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, KRVMBXPLMServicesComponent);
+    Scene().RemoveComponent(KRVComponentFamily::MBX, KRVMBXPLMServicesComponent);
     KRVStandInMBXPLMServices::SetFlags(false, false);
     EXPECT_EQ(KRVLiveWideStringCount(), 0) << "a wide string of the model was not freed";
     EXPECT_TRUE(Journal({"FreeUnknownWideString"}).empty()) << "a wide string freed twice";
@@ -294,7 +294,7 @@ TEST_F(LightItemProviderTest, OnlyTheFiveLightTypesHaveTheProvider) {
 }
 
 TEST_F(LightItemProviderTest, WithoutThePLMServicesItFailsAndGivesNothing) {
-  KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, KRVMBXPLMServicesComponent);
+  Scene().RemoveComponent(KRVComponentFamily::MBX, KRVMBXPLMServicesComponent);
   KRVStandInObject* object = Light("KRVTPSLightTPS", {"KRVITPSTextSource"});
   object->SetText("Text", "text");
   size_t diagnostics = Diagnostics();

@@ -51,7 +51,11 @@ TEST_F(RegistriesTest, ASceneOrATestStandsInItsOwnComponentWithSet) {
   KRVComponentBaseRegistry::Set(KRVComponentFamily::MBX, kNumber, &Second);
   EXPECT_EQ(KRVComponentBaseRegistry::Find(KRVComponentFamily::MBX, kNumber), &Second);
   EXPECT_TRUE(KRVSysLog::Entries().empty()) << "a replacement is no duplicate";
-  KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, kNumber);
+  // Only the creator in place removes the entry: the module's own removal leaves the stand-in.
+  KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, kNumber, &First);
+  EXPECT_EQ(KRVComponentBaseRegistry::Find(KRVComponentFamily::MBX, kNumber), &Second);
+  KRVComponentBaseRegistry::Remove(KRVComponentFamily::MBX, kNumber, &Second);
+  EXPECT_EQ(KRVComponentBaseRegistry::Find(KRVComponentFamily::MBX, kNumber), nullptr);
 }
 
 // A facet class of its own for an interface the platform has a facet for already.
