@@ -44,6 +44,8 @@ class KRVStandInFacetLayout {
     static KRVStandInFacetLayout root;
     return &root;
   }
+  // The layout after the facet `name` made by `creator`: the one an object of this layout
+  // went on to when given it before, or a new one.
   KRVStandInFacetLayout* With(std::string_view name, KRVStandInFacetCreator creator) {
     for (const std::unique_ptr<KRVStandInFacetLayout>& next : _Next)
       if (next->_Creator == creator && next->_Name == name) return next.get();
@@ -52,16 +54,8 @@ class KRVStandInFacetLayout {
     next->_Creator = creator;
     return next.get();
   }
-  // The layout after the facet `name` when an object of this layout was given it before (its
-  // creator then is the layout's), else null.
-  KRVStandInFacetLayout* Next(std::string_view name) const {
-    for (const std::unique_ptr<KRVStandInFacetLayout>& next : _Next)
-      if (next->_Name == name) return next.get();
-    return nullptr;
-  }
-  // The name and the creator of the last facet of the layout.
+  // The name of the last facet of the layout.
   const std::string& Name() const { return _Name; }
-  KRVStandInFacetCreator Creator() const { return _Creator; }
 
   // What answers `iid`, or null when not known yet.
   const Answer* Find(const KRVInterfaceId& iid) const { return _Answers.Find(iid); }
@@ -168,11 +162,10 @@ HRESULT KRVStandInObject::AddFacet(std::string_view interfaceName) {
   if (HasFacet(interfaceName)) return S_FALSE;
   // Most objects are given all their facets at once, and the same as others.
   if (_Facets.empty()) _Facets.reserve(8);
-  KRVStandInFacetLayout* next = _pLayout->Next(interfaceName);
-  // The facet registered now, unless the one met before is still the registered one.
+  // The facet registered now: the layout an object given it before went on to, or a new one.
   KRVStandInFacetCreator creator = KRVStandInFacets::Find(interfaceName);
   if (!creator) return E_INVALIDARG;
-  _pLayout = next && next->Creator() == creator ? next : _pLayout->With(interfaceName, creator);
+  _pLayout = _pLayout->With(interfaceName, creator);
   _Facets.push_back({&_pLayout->Name(), creator, nullptr});
   return S_OK;
 }
