@@ -123,9 +123,13 @@ std::vector<KRVFrmWindow*> Windows() {
 
 }  // namespace
 
-json KRVHostReporter::ShortHelp() const {
+KRVFrmWindow* KRVHostCurrentWindow() {
   KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  return layout ? layout->GetCurrentWindow() : nullptr;
+}
+
+json KRVHostReporter::ShortHelp() const {
+  KRVFrmWindow* window = KRVHostCurrentWindow();
   KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
   KRVRepShortHelp* help = viewer ? viewer->GetShortHelp() : nullptr;
   if (!help) return nullptr;
@@ -250,8 +254,7 @@ json KRVHostReporter::Notifications() const {
 }
 
 json KRVHostReporter::Window() const {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
+  KRVFrmWindow* window = KRVHostCurrentWindow();
   if (!window) return nullptr;
   json w = {{"name", window->GetName()}, {"type", window->IsAKindOf("KRV2DLWindow") ? "2D" : "3D"}};
   KRVVar<KRV3DViewer> viewer(window->GetViewer());

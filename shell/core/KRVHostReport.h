@@ -6,6 +6,7 @@
 
 class KRVHostSession;
 class KRVBaseUnknown;
+class KRVFrmWindow;
 
 // Reports what the designer would see, as one JSON document with stable keys: "report" (the
 // label of the report step), "step" (its JSON pointer), "clock", then one key per row of
@@ -74,6 +75,9 @@ class KRVHostReporter {
   nlohmann::json Filters() const;
   nlohmann::json BubbleBars() const;
 };
+
+// The current layout's current window; null when there is none.
+KRVFrmWindow* KRVHostCurrentWindow();
 
 // The styled widgets a widget stacks ("StackItems"), in order; the report shows tooltip boxes
 // through them and the steps click their items.

@@ -211,9 +211,12 @@ bool DoContext(KRVHostPlayer&, const KRVHostStep&, const Context& s) {
   return true;
 }
 
-KRVFrmWindow* CurrentWindow() {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  return layout ? layout->GetCurrentWindow() : nullptr;
+// The current window's viewer, or null after failing the step.
+KRVVizViewer* CurrentViewer(KRVHostPlayer& p, const KRVHostStep& step) {
+  KRVFrmWindow* window = KRVHostCurrentWindow();
+  KRVVizViewer* viewer = window ? window->GetViewer() : nullptr;
+  if (!viewer) p.Fail(step.Value(), "no current window has a viewer");
+  return viewer;
 }
 
 // The manipulator event kinds by name, in the host's order.
@@ -247,9 +250,8 @@ bool ReadManipulator(KRVHostReader& r, Object& o, const json& v, Manipulator& s)
 }
 
 bool DoManipulator(KRVHostPlayer& p, const KRVHostStep& step, const Manipulator& s) {
-  KRVFrmWindow* window = CurrentWindow();
-  if (!window || !window->GetViewer())
-    return p.Fail(step.Value(), "no current window has a viewer");
+  KRVVizViewer* viewer = CurrentViewer(p, step);
+  if (!viewer) return false;
   KRVBaseUnknown_var manipulator;
   if (s._Source == "indicator")
     manipulator = KRVBaseUnknown_var::Adopt(new KRVIndicator);
@@ -257,7 +259,7 @@ bool DoManipulator(KRVHostPlayer& p, const KRVHostStep& step, const Manipulator&
     manipulator = KRVBaseUnknown_var::Adopt(new KRVVid3DManipulator);
   else
     manipulator = KRVBaseUnknown_var::Adopt(new KRVManipulator);
-  window->GetViewer()->UpdateManipulator(manipulator.get(), s._Kind);
+  viewer->UpdateManipulator(manipulator.get(), s._Kind);
   return true;
 }
 
@@ -279,7 +281,7 @@ bool DoPLMCommit(KRVHostPlayer& p, const KRVHostStep& step, const PLMCommit& s) 
 
 // The tooltip box shown in the current viewer, or null after failing the step.
 KRVVidFraDialogBox* ShownTooltipBox(KRVHostPlayer& p, const KRVHostStep& step) {
-  KRVFrmWindow* window = CurrentWindow();
+  KRVFrmWindow* window = KRVHostCurrentWindow();
   for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes())
     if (window && box->GetViewer() == window->GetViewer() && box->IsVisible()) return box.get();
   p.Fail(step.Value(), "no tooltip is shown in the current viewer");
@@ -309,7 +311,7 @@ bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s
 
 // A click on a hyperlink of the immersive tooltip shown in the current viewer.
 bool DoImmersiveLink(KRVHostPlayer& p, const KRVHostStep& step, const std::string& identifier) {
-  KRVFrmWindow* window = CurrentWindow();
+  KRVFrmWindow* window = KRVHostCurrentWindow();
   void* handle = window && window->GetViewer() ? window->GetViewer()->GetDisplayHandle() : nullptr;
   for (KRVStandInHuxTooltipDisplay* display : KRVStandInHuxTooltipDisplay::Displays()) {
     if (!display->IsShown() || display->GetDisplayHandle() != handle) continue;
@@ -636,15 +638,13 @@ const std::vector<KRVHostStepRow> kSteps = {
         [](KRVHostPlayer& p, const KRVHostStep& step, const ShortHelp& s) {
           KRVFrmEditor* editor = KRVFrmEditor::GetCurrentEditor();
           if (!editor) return p.Fail(step.Value(), "no editor is current");
-          KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-          KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-          if (!window || !window->GetViewer())
-            return p.Fail(step.Value(), "no current window has a viewer");
+          KRVVizViewer* viewer = CurrentViewer(p, step);
+          if (!viewer) return false;
           // What the pointer rests on is preselected; then the short help is about to show.
           editor->GetPSO()->Empty();
           for (const std::string& path : s._Paths)
             editor->GetPSO()->AddElement(p.Session().MakePath(path).get());
-          window->GetViewer()->PreactivateShortHelp();
+          viewer->PreactivateShortHelp();
           return true;
         }),
     Row::Row<Undo>(
@@ -682,11 +682,9 @@ const std::vector<KRVHostStepRow> kSteps = {
         },
         nullptr,
         [](KRVHostPlayer& p, const KRVHostStep& step, const Pointer& s) {
-          KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-          KRVFrmWindow* window = layout ? layout->GetCurrentWindow() : nullptr;
-          if (!window || !window->GetViewer())
-            return p.Fail(step.Value(), "no current window has a viewer");
-          window->GetViewer()->SetMousePosition(s._X, s._Y);
+          KRVVizViewer* viewer = CurrentViewer(p, step);
+          if (!viewer) return false;
+          viewer->SetMousePosition(s._X, s._Y);
           return true;
         }),
     Row::Row<Setting>("setting", ReadSetting, nullptr, DoSetting),
@@ -826,7 +824,7 @@ const std::vector<KRVHostStepRow> kSteps = {
         },
         nullptr,
         [](KRVHostPlayer& p, const KRVHostStep& step, const CloseWindow&) {
-          KRVFrmWindow* window = CurrentWindow();
+          KRVFrmWindow* window = KRVHostCurrentWindow();
           if (!window || window->GetFrameViewer()->IsDestroyed())
             return p.Fail(step.Value(), "no current window is open");
           window->GetFrameViewer()->Destroy();
