@@ -413,13 +413,22 @@ bool ReadErrorEvent(KRVHostReader& r, Object&, const json& v, ErrorEvent& s) {
          e.Get("message", s._Message) && e.Get("detail", s._Detail) && e.Finish();
 }
 
-bool DoErrorEvent(KRVHostPlayer& p, const KRVHostStep& step, const ErrorEvent& s) {
+// A host module dispatches the event made by `make` through the current layout's callback
+// manager.
+template <typename Make>
+bool DispatchThroughLayout(KRVHostPlayer& p, const KRVHostStep& step, Make make) {
   KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
   if (!layout) return p.Fail(step.Value(), "no layout is current to dispatch through");
-  auto event = KRVVar<KRVTPSErrorEvent>::Adopt(
-      new KRVTPSErrorEvent(s._Code, KRVUnicodeString(s._Message), KRVUnicodeString(s._Detail)));
+  auto event = make();
   layout->GetCallbackManager()->DispatchCallbacks(event.get(), layout);
   return true;
+}
+
+bool DoErrorEvent(KRVHostPlayer& p, const KRVHostStep& step, const ErrorEvent& s) {
+  return DispatchThroughLayout(p, step, [&] {
+    return KRVVar<KRVTPSErrorEvent>::Adopt(
+        new KRVTPSErrorEvent(s._Code, KRVUnicodeString(s._Message), KRVUnicodeString(s._Detail)));
+  });
 }
 
 bool ReadFilterModified(KRVHostReader& r, Object&, const json& v, FilterModified&) {
@@ -429,11 +438,8 @@ bool ReadFilterModified(KRVHostReader& r, Object&, const json& v, FilterModified
 }
 
 bool DoFilterModified(KRVHostPlayer& p, const KRVHostStep& step, const FilterModified&) {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  if (!layout) return p.Fail(step.Value(), "no layout is current to dispatch through");
-  auto event = KRVVar<KRVTPSFilterModifEvent>::Adopt(new KRVTPSFilterModifEvent);
-  layout->GetCallbackManager()->DispatchCallbacks(event.get(), layout);
-  return true;
+  return DispatchThroughLayout(
+      p, step, [] { return KRVVar<KRVTPSFilterModifEvent>::Adopt(new KRVTPSFilterModifEvent); });
 }
 
 bool ReadBarClick(KRVHostReader& r, Object& o, const json& v, BarClick& s) {
