@@ -22,11 +22,11 @@
 #include "KRVHostJson.h"
 #include "KRVHostReviewDescription.h"
 #include "KRVHostSession.h"
-#include "KRVISYPCollection.h"
 #include "KRVISYPIntrospectable.h"
 #include "KRVJournal.h"
 #include "KRVPLMModelerEventFilter.h"
 #include "KRVPLMModelerEventProvider.h"
+#include "KRVSYPStackItems.h"
 #include "KRVStandInHuxTooltipDisplay.h"
 #include "KRVStateCommand.h"
 #include "KRVSysLog.h"
@@ -326,15 +326,10 @@ json KRVHostReporter::Undo() const {
   return KRVFrmUndoStack::Titles();
 }
 
-std::vector<KRVBaseUnknown*> KRVHostStackedWidgets(KRVBaseUnknown* widget) {
-  std::vector<KRVBaseUnknown*> items;
-  KRVISYPIntrospectable_var introspectable(widget);
-  KRVSYPValue stack;
-  if (!introspectable || FAILED(introspectable->GetProperty("StackItems", stack))) return items;
-  KRVISYPCollection_var collection(stack.Object());
-  for (int position = 1; collection && position <= collection->GetCount(); ++position)
-    items.push_back(collection->GetItem(position));
-  return items;
+std::string KRVHostBarItemName(const KRVHostSession& session, KRVBaseUnknown* item) {
+  if (item && item->IsAKindOf(KRVCommand::MetaObject().ClassName()))
+    return static_cast<KRVCommand*>(item)->GetName().Std();
+  return session.NameOf(item);
 }
 
 json KRVHostReporter::Tooltips() const {
@@ -347,9 +342,9 @@ json KRVHostReporter::Tooltips() const {
   json boxes = json::array();
   for (const KRVVidFraDialogBox_var& box : KRVVidFraDialogBox::Boxes()) {
     json blocks = json::array();
-    for (KRVBaseUnknown* block : KRVHostStackedWidgets(box->GetApplicativeWidget())) {
+    for (KRVBaseUnknown* block : KRVSYPStackItems(box->GetApplicativeWidget())) {
       json items = json::array();
-      for (KRVBaseUnknown* item : KRVHostStackedWidgets(block)) {
+      for (KRVBaseUnknown* item : KRVSYPStackItems(block)) {
         json properties = json::object();
         KRVISYPIntrospectable_var introspectable(item);
         for (const char* name : kItemProperties) {
@@ -464,9 +459,7 @@ json KRVHostReporter::BubbleBars() const {
         model->GetIconName(item.get(), 0, icon);
         model->GetShortHelp(item.get(), shortHelp);
         model->GetHelp(item.get(), help);
-        const bool command = item && item->IsAKindOf(KRVCommand::MetaObject().ClassName());
-        items.push_back({{"name", command ? static_cast<KRVCommand*>(item.get())->GetName().Std()
-                                          : _Session.NameOf(item.get())},
+        items.push_back({{"name", KRVHostBarItemName(_Session, item.get())},
                          {"style", style},
                          {"icon", icon.Std()},
                          {"shortHelp", shortHelp.Std()},

@@ -79,9 +79,9 @@ class KRVHostReporter {
 // The current layout's current window; null when there is none.
 KRVFrmWindow* KRVHostCurrentWindow();
 
-// The styled widgets a widget stacks ("StackItems"), in order; the report shows tooltip boxes
-// through them and the steps click their items.
-std::vector<KRVBaseUnknown*> KRVHostStackedWidgets(KRVBaseUnknown* widget);
+// The name a bar item shows the user: its command's, else what the session calls it. The
+// report lists bar items by it and the bar-click step finds them by it.
+std::string KRVHostBarItemName(const KRVHostSession& session, KRVBaseUnknown* item);
 
 // One difference between an expected and an actual part of a report.
 struct KRVHostMismatch {

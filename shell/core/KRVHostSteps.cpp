@@ -5,7 +5,6 @@
 #include "KRVApplication.h"
 #include "KRVApplicationFrame.h"
 #include "KRVBarView.h"
-#include "KRVCommand.h"
 #include "KRVCommandDictionary.h"
 #include "KRVDfuHeaderCheckPreference.h"
 #include "KRVDialog.h"
@@ -22,8 +21,6 @@
 #include "KRVHostStepRow.h"
 #include "KRVHostValues.h"
 #include "KRVIModelEvents.h"
-#include "KRVISYPCollection.h"
-#include "KRVISYPIntrospectable.h"
 #include "KRVIndicator.h"
 #include "KRVJournal.h"
 #include "KRVManipulator.h"
@@ -31,6 +28,7 @@
 #include "KRVNotificationDispatcher.h"
 #include "KRVNotificationPublisher.h"
 #include "KRVPLMModelerEventProvider.h"
+#include "KRVSYPStackItems.h"
 #include "KRVSettingRepository.h"
 #include "KRVStandInHuxTooltipDisplay.h"
 #include "KRVStandInScene.h"
@@ -299,8 +297,8 @@ bool DoTooltipBox(KRVHostPlayer& p, const KRVHostStep& step, const TooltipBox& s
     return true;
   }
   std::vector<KRVBaseUnknown*> items;
-  for (KRVBaseUnknown* block : KRVHostStackedWidgets(tooltip))
-    for (KRVBaseUnknown* item : KRVHostStackedWidgets(block)) items.push_back(item);
+  for (KRVBaseUnknown* block : KRVSYPStackItems(tooltip))
+    for (KRVBaseUnknown* item : KRVSYPStackItems(block)) items.push_back(item);
   if (s._Item > static_cast<int>(items.size()))
     return p.Fail(step.Value(), "the tooltip shows " + std::to_string(items.size()) + " items");
   KRVVar<KRVVidCtl> item(items[static_cast<size_t>(s._Item - 1)]);
@@ -458,13 +456,6 @@ bool ReadBarClick(KRVHostReader& r, Object& o, const json& v, BarClick& s) {
   return o.Get("bar", s._Bar);
 }
 
-// The name a bar item shows the user: its command's, else what the session calls it.
-std::string ItemName(KRVHostPlayer& p, KRVBaseUnknown* item) {
-  if (item && item->IsAKindOf(KRVCommand::MetaObject().ClassName()))
-    return static_cast<KRVCommand*>(item)->GetName().Std();
-  return p.Session().NameOf(item);
-}
-
 bool DoBarClick(KRVHostPlayer& p, const KRVHostStep& step, const BarClick& s) {
   std::vector<std::string> shown, items;
   for (KRVBarView* bar : KRVBarView::LiveViews()) {
@@ -479,7 +470,7 @@ bool DoBarClick(KRVHostPlayer& p, const KRVHostStep& step, const BarClick& s) {
     }
     int position = s._Position.value_or(0);
     for (int i = 1; i <= list.Size(); ++i) {
-      items.push_back(ItemName(p, list[i].get()));
+      items.push_back(KRVHostBarItemName(p.Session(), list[i].get()));
       if (!position && items.back() == s._Item) position = i;
     }
     if (position < 1 || position > list.Size()) continue;
