@@ -8,6 +8,7 @@
 #include "KRVHostPlayer.h"
 #include "KRVHostReport.h"
 #include "KRVHostSession.h"
+#include "KRVLibraryLoader.h"
 
 namespace {
 
@@ -152,14 +153,6 @@ class Call final : public KRVHostAskCall {
 
 }  // namespace
 
-HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostAskRow& row) {
-  Ask ask;
-  ask._Of = row._Of;
-  ask._Operation = row._Operation;
-  Call call(session, row, ask);
-  return row._Call(call);
-}
-
 std::string KRVHostStatusName(HRESULT hr) {
   static const std::pair<HRESULT, const char*> kNames[] = {{S_OK, "S_OK"},
                                                            {S_FALSE, "S_FALSE"},
@@ -257,29 +250,32 @@ bool KRVHostCheckAsk(KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
   return true;
 }
 
-HRESULT KRVHostCallAsk(const KRVHostSession& session, const Ask& ask) {
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const Ask& ask, json* answer) {
   const KRVHostAskRow* row = session.FindAsk(ask._Of + "::" + ask._Operation);
   if (!row) return E_NOTIMPL;
   Call call(session, *row, ask);
-  return row->_Call(call);
+  const HRESULT hr = row->_Call(call);
+  if (answer) *answer = call.TakeAnswer();
+  return hr;
 }
 
 bool KRVHostDoAsk(KRVHostPlayer& p, const KRVHostStep& step, const Ask& s) {
-  const KRVHostAskRow& row = *p.Session().FindAsk(s._Of + "::" + s._Operation);
-  json answer;
-  {
-    Call call(p.Session(), row, s);
-    const HRESULT hr = row._Call(call);
-    answer = {{"step", step.Pointer()}, {"ask", s._Operation}};
-    if (s._Object) {
-      answer["object"] = *s._Object;
-      answer["interface"] = s._Of;
-    } else {
-      answer["of"] = s._Of;
-    }
-    answer["status"] = KRVHostStatusName(hr);
-    answer["answer"] = call.TakeAnswer();
+  json answered;
+  const HRESULT hr = KRVHostCallAsk(p.Session(), s, &answered);
+  json answer = {{"step", step.Pointer()}, {"ask", s._Operation}};
+  if (s._Object) {
+    answer["object"] = *s._Object;
+    answer["interface"] = s._Of;
+  } else {
+    answer["of"] = s._Of;
   }
+  answer["status"] = KRVHostStatusName(hr);
+  answer["answer"] = std::move(answered);
   p.Session().AddAnswer(std::move(answer));
   return true;
+}
+
+KRVHostAskRegistry* KRVHostAskRowsOf(const KRVLibraryLoader& modules) {
+  auto rows = reinterpret_cast<KRVHostAskRegistry* (*)()>(modules.FindSymbol(KRVHostAskRowsSymbol));
+  return rows ? rows() : nullptr;
 }

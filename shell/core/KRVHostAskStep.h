@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "KRVHostAskRow.h"
 #include "KRVHostJson.h"
 #include "KRVHostStep.h"
 #include "KRVTypes.h"
 
 class KRVHostPlayer;
 class KRVHostSession;
-struct KRVHostAskRow;
+class KRVLibraryLoader;
 
 // The `ask` step: a call the host's other modules make of the library, through the rows of the
 // loaded host modules (hostmodules/KRVHostAskRow.h). Read, checked against the session's rows
@@ -19,13 +20,15 @@ bool KRVHostReadAsk(KRVHostReader& r, KRVHostReader::Object& o, const nlohmann::
 bool KRVHostCheckAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostActions::Ask& s);
 bool KRVHostDoAsk(KRVHostPlayer& p, const KRVHostStep& step, const KRVHostActions::Ask& s);
 
-// Plays a row that takes no argument, as a host module asks it on its own (the annotation
-// workbench when it starts); its status.
-HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostAskRow& row);
-// The same call made by the shell itself for the host (the host's workbenches registering their
-// names at start): the row of `ask` called with its arguments, answer dropped. E_NOTIMPL when
-// the session has no such row.
-HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostActions::Ask& ask);
+// The row of `ask` called with its arguments, as the step plays it or as the shell calls it for
+// the host (the annotation workbench when it starts, the host's workbenches registering their
+// names); its status, and what it answered in `answer` when given. E_NOTIMPL when the session
+// has no such row.
+HRESULT KRVHostCallAsk(const KRVHostSession& session, const KRVHostActions::Ask& ask,
+                       nlohmann::json* answer = nullptr);
+
+// The registry of ask rows of loaded host modules; null when they export none.
+KRVHostAskRegistry* KRVHostAskRowsOf(const KRVLibraryLoader& modules);
 
 // "S_OK", "E_FAIL", ... or the status in hexadecimal.
 std::string KRVHostStatusName(HRESULT hr);

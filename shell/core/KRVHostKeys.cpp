@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "KRVHostAskRow.h"
+#include "KRVHostAskStep.h"
 #include "KRVHostAttribute.h"
 #include "KRVHostRunner.h"
 #include "KRVHostStepRow.h"
@@ -39,11 +40,11 @@ std::string KRVHostKeys(const std::string& modulesPath) {
   // The operations of the host's modules come with them (loading them loads the library).
   KRVLibraryLoader modules;
   if (modulesPath.empty() || FAILED(modules.Open(modulesPath))) return out.str();
-  auto rows = reinterpret_cast<KRVHostAskRegistry* (*)()>(modules.FindSymbol(KRVHostAskRowsSymbol));
+  KRVHostAskRegistry* rows = KRVHostAskRowsOf(modules);
   if (!rows) return out.str();
   out << "\nWhat the host's modules ask (\"ask\": operation, \"of\": class, or \"object\" and "
          "\"interface\"; \"arguments\"):\n";
-  for (const auto& [key, row] : rows()->Entries()) {
+  for (const auto& [key, row] : rows->Entries()) {
     out << "\n" << key << (row->_OfObject ? " (of an object)" : "") << ": " << row->_Doc << "\n";
     for (const KRVHostAskRow::Argument& argument : row->_Arguments)
       out << "  " << argument._Name << (argument._Required ? "" : " (optional)") << ": "

@@ -138,13 +138,13 @@ bool KRVHostSession::AddCheckHeader(const KRVHostHeader& header, bool withLibrar
 bool KRVHostSession::StartAnnotationWorkbench(KRVHostError& error) {
   const nlohmann::json* host = KRVHostMember(_pDocument->Root(), "host");
   const nlohmann::json* at = host ? KRVHostMember(*host, "annotationWorkbench") : nullptr;
-  for (const char* key : {"KRVTPSCommandCSO::Init", "KRVTPSCommandCSO::AddShortHelpCD"}) {
-    const KRVHostAskRow* row = FindAsk(key);
-    if (!row)
-      return Fail(
-          error, at ? *at : _pDocument->Root(),
-          std::string("the annotation workbench cannot start: the host modules have no ") + key);
-    KRVHostCallAsk(*this, *row);
+  for (const char* operation : {"Init", "AddShortHelpCD"}) {
+    const KRVHostActions::Ask ask{operation, "KRVTPSCommandCSO", std::nullopt, nullptr};
+    const std::string key = ask._Of + "::" + ask._Operation;
+    if (!FindAsk(key))
+      return Fail(error, at ? *at : _pDocument->Root(),
+                  "the annotation workbench cannot start: the host modules have no " + key);
+    KRVHostCallAsk(*this, ask);
   }
   return true;
 }
@@ -221,9 +221,7 @@ bool KRVHostSession::Build(const KRVHostScene& scene, const std::string& library
       error._Message = "cannot load the host modules: " + _Modules.LastError();
       return false;
     }
-    auto rows =
-        reinterpret_cast<KRVHostAskRegistry* (*)()>(_Modules.FindSymbol(KRVHostAskRowsSymbol));
-    _pAsks = rows ? rows() : nullptr;
+    _pAsks = KRVHostAskRowsOf(_Modules);
   }
   _pCommands = std::make_unique<KRVFrmCommandSession>();
 
