@@ -314,6 +314,20 @@ bool EachReference(const KRVHostApply& a, const json& at, const Paths& reference
   return true;
 }
 
+// Appends to the node, under `role` and in order, the object each of `references` names
+// (paths, or with `resolve` names of its siblings too); a reference that names nothing fails
+// at its value in `at`.
+bool AppendEach(const KRVHostApply& a, const json& at, const Paths& references, const char* role,
+                bool resolve) {
+  for (size_t i = 0; i < references.size(); ++i) {
+    const std::string path = resolve ? a.Resolve(references[i]) : references[i];
+    KRVStandInObject* object = a.Scene().Find(path);
+    if (!object) return a.Missing(at[i], path);
+    a._Object.Append(role, object);
+  }
+  return true;
+}
+
 // A key naming the objects the node is related to under `role` (names of its siblings, or
 // paths), after giving the node `facet` when there is one; each must exist.
 KRVHostAttribute Relation(const char* key, Kinds kinds, const char* doc, const char* role,
@@ -324,14 +338,21 @@ KRVHostAttribute Relation(const char* key, Kinds kinds, const char* doc, const c
           ._Phase = Phase::Link,
           ._Read = A::ReadAs<Paths>(),
           ._Apply = [role, facet](const KRVHostApply& a, const json& at, const std::any& value) {
-            const Paths& references = *std::any_cast<Paths>(&value);
             if (facet) a._Object.AddFacet(facet);
-            for (size_t i = 0; i < references.size(); ++i) {
-              const std::string path = a.Resolve(references[i]);
-              KRVStandInObject* object = a.Scene().Find(path);
-              if (!object) return a.Missing(at[i], path);
-              a._Object.Append(role, object);
-            }
+            return AppendEach(a, at, *std::any_cast<Paths>(&value), role, true);
+          }};
+}
+
+// The "light" key of a set kind: true makes the node one of `lightKind` instead.
+KRVHostAttribute LightRow(const char* kind, const char* lightKind, const char* doc) {
+  return {._Key = "light",
+          ._Kinds = {kind},
+          ._Doc = doc,
+          ._Phase = Phase::Read,
+          ._Read = [lightKind](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
+            bool light = false;
+            if (!r.Read(v, light)) return false;
+            if (light) node._pKind = KRVStandInKind::Find(lightKind);
             return true;
           }};
 }
@@ -440,40 +461,13 @@ const std::vector<KRVHostAttribute> kAttributes = {
            if (object.HasFacet("KRVIMBXSetVisuForDisplay"))
              entry["workbenchDisplay"] = object.Value("WorkbenchDisplay").value_or(0.0) != 0.0;
          }},
-    {._Key = "light",
-     ._Kinds = {"set"},
-     ._Doc = "bool: a light set (late type \"KRVTPSLightSet\" and the light facets)",
-     ._Phase = Phase::Read,
-     ._Read =
-         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
-           bool light = false;
-           if (!r.Read(v, light)) return false;
-           if (light) node._pKind = KRVStandInKind::Find("lightSet");
-           return true;
-         }},
-    {._Key = "light",
-     ._Kinds = {"view"},
-     ._Doc = "bool: a view of a light set (late type \"KRVTPSLightView\" and the light facets)",
-     ._Phase = Phase::Read,
-     ._Read =
-         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
-           bool light = false;
-           if (!r.Read(v, light)) return false;
-           if (light) node._pKind = KRVStandInKind::Find("lightView");
-           return true;
-         }},
-    {._Key = "light",
-     ._Kinds = {"capture"},
-     ._Doc = "bool: a capture of a light set (late type \"KRVTPSLightCapture\" and the light "
-             "facets)",
-     ._Phase = Phase::Read,
-     ._Read =
-         [](KRVHostReader& r, const json& v, KRVHostNode& node, std::any&) {
-           bool light = false;
-           if (!r.Read(v, light)) return false;
-           if (light) node._pKind = KRVStandInKind::Find("lightCapture");
-           return true;
-         }},
+    LightRow("set", "lightSet",
+             "bool: a light set (late type \"KRVTPSLightSet\" and the light facets)"),
+    LightRow("view", "lightView",
+             "bool: a view of a light set (late type \"KRVTPSLightView\" and the light facets)"),
+    LightRow("capture", "lightCapture",
+             "bool: a capture of a light set (late type \"KRVTPSLightCapture\" and the light "
+             "facets)"),
     {._Key = "productContext",
      ._Kinds = {"capture"},
      ._Doc = "{\"mode\", \"favorite\", \"representations\", \"externalLinks\", \"linked\", "
@@ -520,11 +514,8 @@ const std::vector<KRVHostAttribute> kAttributes = {
                 {std::tuple{"linked", &described._Linked, KRVStandInRole::LinkedObjects},
                  std::tuple{"components", &described._Components, KRVStandInRole::LinkedComponents},
                  std::tuple{"keptObjects", &described._KeptObjects, KRVStandInRole::KeptObjects}})
-             for (size_t i = 0; i < paths->size(); ++i) {
-               KRVStandInObject* object = a.Scene().Find((*paths)[i]);
-               if (!object) return a.Missing((*KRVHostMember(at, key))[i], (*paths)[i]);
-               a._Object.Append(role, object);
-             }
+             if (!paths->empty() && !AppendEach(a, *KRVHostMember(at, key), *paths, role, false))
+               return false;
            // A kept path is the chain of occurrences from below the context down to what it keeps.
            for (size_t i = 0; i < described._KeptPaths.size(); ++i) {
              auto kept = KRVPathElement_var::Adopt(new KRVPathElement);
@@ -603,13 +594,9 @@ const std::vector<KRVHostAttribute> kAttributes = {
            if (!root) return a.Missing(*KRVHostMember(at, "root"), descriptor._Root);
            if (!AddFacet(a, at, "PLMIOmbVirtualObjectDescriptor")) return false;
            a._Object.SetRelated(KRVStandInRole::RootReference, root);
-           for (size_t i = 0; i < descriptor._Instances.size(); ++i) {
-             KRVStandInObject* instance = a.Scene().Find(descriptor._Instances[i]);
-             if (!instance)
-               return a.Missing((*KRVHostMember(at, "instances"))[i], descriptor._Instances[i]);
-             a._Object.Append(KRVStandInRole::Instances, instance);
-           }
-           return true;
+           return descriptor._Instances.empty() ||
+                  AppendEach(a, *KRVHostMember(at, "instances"), descriptor._Instances,
+                             KRVStandInRole::Instances, false);
          })},
     {._Key = "include",
      ._Kinds = {"set"},
@@ -1005,12 +992,7 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Phase = Phase::Link,
      ._Read = A::ReadAs<Paths>(),
      ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
-       for (size_t i = 0; i < paths.size(); ++i) {
-         KRVStandInObject* feature = a.Scene().Find(paths[i]);
-         if (!feature) return a.Missing(at[i], paths[i]);
-         a._Object.Append(KRVStandInRole::SurfaceFeatures, feature);
-       }
-       return true;
+       return AppendEach(a, at, paths, KRVStandInRole::SurfaceFeatures, false);
      })},
 
     {._Key = "associatedView",
@@ -1142,12 +1124,7 @@ const std::vector<KRVHostAttribute> kAttributes = {
      ._Phase = Phase::Link,
      ._Read = A::ReadAs<Paths>(),
      ._Apply = A::ApplyAs<Paths>([](const KRVHostApply& a, const json& at, const Paths& paths) {
-       for (size_t i = 0; i < paths.size(); ++i) {
-         KRVStandInObject* object = a.Scene().Find(paths[i]);
-         if (!object) return a.Missing(at[i], paths[i]);
-         a._Object.Append(KRVStandInRole::Objects, object);
-       }
-       return true;
+       return AppendEach(a, at, paths, KRVStandInRole::Objects, false);
      })},
 };
 
