@@ -8,6 +8,7 @@
 
 #include "KRVComponentBase.h"
 #include "KRVFrmEditor.h"
+#include "KRVRegistry.h"
 #include "KRVStandInKind.h"
 #include "KRVStandInObject.h"
 
@@ -146,11 +147,6 @@ class KRV_PLATFORM_API KRVStandInScene {
   KRVStandInObject* MakeWith(KRVStandInObject* father, std::string_view parent,
                              std::string_view name, std::string_view lateType, const Facets& facets,
                              const KRVStandInKind* kind);
-  // Hash of paths, the same for a std::string and a view of it.
-  struct PathHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
-  };
   void Link(const KRVStandInKind& kind, KRVStandInObject& parent, KRVStandInObject& object);
   void Place(KRVStandInObject& set, KRVStandInObject& member);
   KRVStandInObject* MakeView(const KRVStandInKind& kind, std::string_view set,
@@ -165,7 +161,7 @@ class KRV_PLATFORM_API KRVStandInScene {
   };
 
   std::vector<KRVStandInObject_var> _Objects;
-  std::unordered_map<std::string, KRVStandInObject*, PathHash, std::equal_to<>> _ByPath;
+  std::unordered_map<std::string, KRVStandInObject*, KRVNameHash, std::equal_to<>> _ByPath;
   std::unordered_map<const KRVBaseUnknown*, Entry> _PathOf;
   KRVFrmEditor_var _pEditor;
 };
