@@ -236,10 +236,10 @@ void KRVStandInScene::Link(const KRVStandInKind& kind, KRVStandInObject& parent,
       if (!drawing->HasFacet("KRVI3DGeoVisu")) {
         drawing->AddFacet("KRVICGRDocument");
         drawing->AddFacet("KRVI3DGeoVisu");
-        drawing->SetRelated("Representation", drawing);
+        drawing->SetRelated(KRVStandInRole::Representation, drawing);
         drawing->SetRelated(KRVStandInRole::Document, drawing);
       }
-      drawing->Append("Cells", &object);
+      drawing->Append(KRVStandInRole::Cells, &object);
       break;
     }
   }

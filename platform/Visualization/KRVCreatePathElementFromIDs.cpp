@@ -5,10 +5,9 @@
 
 #include "KRVJournal.h"
 #include "KRVStandInObject.h"
+#include "KRVStandInRoles.h"
 
 namespace {
-const char* const kCells = "Cells";
-
 HRESULT Create(KRVBaseUnknown* rep, const KRVRawCollint& cellPath, const int* leaf,
                KRVPathElement& element) {
   const KRVStandInObject* model = KRVStandInObject::From(rep);
@@ -17,7 +16,7 @@ HRESULT Create(KRVBaseUnknown* rep, const KRVRawCollint& cellPath, const int* le
   KRVJournal::Record("CreatePathElementFromIDs", model ? model->Name() : "",
                      ids + ";" + (leaf ? std::to_string(*leaf) : "-"));
   if (!model) return E_FAIL;
-  const std::vector<KRVBaseUnknown_var> cells = model->Related(kCells);
+  const std::vector<KRVBaseUnknown_var> cells = model->Related(KRVStandInRole::Cells);
   auto find = [&cells](int id) -> KRVStandInObject* {
     for (const KRVBaseUnknown_var& cell : cells)
       if (KRVStandInObject* c = KRVStandInObject::From(cell.get()); c && c->Value("CellId") == id)

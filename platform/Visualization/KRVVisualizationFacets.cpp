@@ -10,6 +10,7 @@
 #include "KRVIVisProperties.h"
 #include "KRVModelForRep3D.h"
 #include "KRVStandInFacet.h"
+#include "KRVStandInRoles.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ class GeoVisu final : public KRVStandInFacetOf<KRVI3DGeoVisu> {
   // KRVI3DGeoVisu
   HRESULT GetRep(KRVBaseUnknown** rep) override {
     if (!rep) return E_INVALIDARG;
-    *rep = Fails("GetRep") ? nullptr : Owner().First("Representation");
+    *rep = Fails("GetRep") ? nullptr : Owner().First(KRVStandInRole::Representation);
     if (!*rep) return E_FAIL;
     (*rep)->AddRef();
     return S_OK;
