@@ -1,7 +1,6 @@
 #include "KRVStandInLinkedLightServices.h"
 
 #include "KRVJournal.h"
-#include "KRVPlatformReset.h"
 #include "KRVStandInAnswers.h"
 #include "KRVStandInList.h"
 #include "KRVStandInPaths.h"
@@ -9,9 +8,6 @@
 
 namespace {
 KRVStandInLinkedLightServices::Search g_Search = KRVStandInLinkedLightServices::Search::Answer;
-const KRVPlatformResetRegistration g_Reset(KRV_PLATFORM_LAYER, [] {
-  g_Search = KRVStandInLinkedLightServices::Search::Answer;
-});
 
 // A new list of a role of the model object, null when the role is empty.
 KRVITPSList* ListOrNull(const KRVStandInObject* model, std::string_view role) {
