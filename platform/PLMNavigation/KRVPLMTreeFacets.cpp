@@ -14,13 +14,15 @@
 
 namespace {
 
-// Answers the first object of a role as a new reference: S_OK, or `none` and null.
-HRESULT FirstOf(const KRVStandInObject& owner, const char* role, KRVBaseUnknown** out,
-                HRESULT none) {
+// Answers the first object of a role as a new reference: S_OK, or S_FALSE and null; E_FAIL
+// when the operation is made to fail.
+HRESULT FirstOf(const KRVStandInObject& owner, std::string_view operation, const char* role,
+                KRVBaseUnknown** out) {
+  if (owner.Fails(operation)) return E_FAIL;
   if (!out) return E_INVALIDARG;
   *out = nullptr;
   KRVBaseUnknown* found = owner.First(role);
-  if (!found) return none;
+  if (!found) return S_FALSE;
   found->AddRef();
   *out = found;
   return S_OK;
@@ -40,12 +42,10 @@ class Occurrence final : public KRVStandInFacetOf<KRVIPLMNavOccurrence> {
     return S_OK;
   }
   HRESULT GetReference(KRVBaseUnknown** reference) override {
-    if (Fails("GetReference")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+    return FirstOf(Owner(), "GetReference", KRVStandInRole::Reference, reference);
   }
   HRESULT GetInstance(KRVBaseUnknown** instance) override {
-    if (Fails("GetInstance")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::Instance, instance, S_FALSE);
+    return FirstOf(Owner(), "GetInstance", KRVStandInRole::Instance, instance);
   }
 };
 
@@ -94,8 +94,7 @@ class Instance final : public KRVStandInFacetOf<KRVIPLMNavInstance> {
     return S_OK;
   }
   HRESULT GetReference(KRVBaseUnknown** reference) override {
-    if (Fails("GetReference")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+    return FirstOf(Owner(), "GetReference", KRVStandInRole::Reference, reference);
   }
 };
 
@@ -106,8 +105,7 @@ class RepInstance final : public KRVStandInFacetOf<KRVIPLMNavRepInstance> {
 
   // KRVIPLMNavRepInstance
   HRESULT GetReference(KRVBaseUnknown** reference) override {
-    if (Fails("GetReference")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::Reference, reference, S_FALSE);
+    return FirstOf(Owner(), "GetReference", KRVStandInRole::Reference, reference);
   }
 };
 
@@ -123,8 +121,7 @@ class Descriptor final : public KRVStandInFacetOf<PLMIOmbVirtualObjectDescriptor
 
   // PLMIOmbVirtualObjectDescriptor
   HRESULT GetRootReference(KRVBaseUnknown** reference) override {
-    if (Fails("GetRootReference")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::RootReference, reference, S_FALSE);
+    return FirstOf(Owner(), "GetRootReference", KRVStandInRole::RootReference, reference);
   }
   HRESULT GetInstances(KRVListValKRVBaseUnknown_var& instances) override {
     if (Fails("GetInstances")) return E_FAIL;
@@ -160,8 +157,7 @@ class Linkable final : public KRVStandInFacetOf<KRVILinkableObject> {
 
   // KRVILinkableObject
   HRESULT GetDocument(KRVBaseUnknown** document) override {
-    if (Fails("GetDocument")) return E_FAIL;
-    return FirstOf(Owner(), KRVStandInRole::Document, document, S_FALSE);
+    return FirstOf(Owner(), "GetDocument", KRVStandInRole::Document, document);
   }
 };
 
