@@ -295,7 +295,7 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT GetContextMode(int& mode) override {
     if (Fails("GetContextMode")) return E_FAIL;
-    mode = Context()._Mode;
+    mode = KRVStandInProductContext::Of(Owner())._Mode;
     return S_OK;
   }
   HRESULT GetLinkedObjects(KRVListValKRVBaseUnknown_var& objects) override {
@@ -306,17 +306,17 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT GetRepresentationContextFlag(bool& flag) override {
     if (Fails("GetRepresentationContextFlag")) return E_FAIL;
-    flag = Context()._RepresentationContext;
+    flag = KRVStandInProductContext::Of(Owner())._RepresentationContext;
     return S_OK;
   }
   HRESULT HasFavoriteContext(bool& favorite) override {
     if (Fails("HasFavoriteContext")) return E_FAIL;
-    favorite = Context()._FavoriteContext;
+    favorite = KRVStandInProductContext::Of(Owner())._FavoriteContext;
     return S_OK;
   }
   HRESULT GetExternalLinksFlag(bool& flag) override {
     if (Fails("GetExternalLinksFlag")) return E_FAIL;
-    flag = Context()._ExternalLinks;
+    flag = KRVStandInProductContext::Of(Owner())._ExternalLinks;
     return S_OK;
   }
   HRESULT HasAssociatedView(bool& associated) override {
@@ -326,13 +326,6 @@ class Capture final : public KRVStandInFacetOf<KRVIMBXCapture> {
   }
   HRESULT GetAssociatedView(KRVBaseUnknown** view) override {
     return OneOf(Owner(), "GetAssociatedView", KRVStandInRole::AssociatedView, view);
-  }
-
- private:
-  const KRVStandInProductContext& Context() const {
-    static const KRVStandInProductContext none;
-    const KRVStandInProductContext* context = Owner().FindState<KRVStandInProductContext>();
-    return context ? *context : none;
   }
 };
 

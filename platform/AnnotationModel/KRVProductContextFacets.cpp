@@ -8,12 +8,6 @@
 
 namespace {
 
-const KRVStandInProductContext& ContextOf(const KRVStandInObject& owner) {
-  static const KRVStandInProductContext none;
-  const KRVStandInProductContext* context = owner.FindState<KRVStandInProductContext>();
-  return context ? *context : none;
-}
-
 void Borrow(const std::vector<std::shared_ptr<KRVRawCollint>>& lists,
             std::vector<const KRVRawCollint*>& out) {
   for (const std::shared_ptr<KRVRawCollint>& list : lists) out.push_back(list.get());
@@ -26,17 +20,17 @@ class LightObject final : public KRVStandInFacetOf<KRVITPSLightObject> {
   // KRVITPSLightObject
   HRESULT GetProductContextFlag(bool& productContext) override {
     if (Fails("GetProductContextFlag")) return E_FAIL;
-    productContext = ContextOf(Owner())._ProductContext;
+    productContext = KRVStandInProductContext::Of(Owner())._ProductContext;
     return S_OK;
   }
   HRESULT GetHiddenGeometry(std::vector<const KRVRawCollint*>& geometry) override {
     if (Fails("GetHiddenGeometry")) return E_FAIL;
-    Borrow(ContextOf(Owner())._HiddenGeometry, geometry);
+    Borrow(KRVStandInProductContext::Of(Owner())._HiddenGeometry, geometry);
     return S_OK;
   }
   HRESULT GetShownGeometry(std::vector<const KRVRawCollint*>& geometry) override {
     if (Fails("GetShownGeometry")) return E_FAIL;
-    Borrow(ContextOf(Owner())._ShownGeometry, geometry);
+    Borrow(KRVStandInProductContext::Of(Owner())._ShownGeometry, geometry);
     return S_OK;
   }
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "KRVRawColl.h"
+#include "KRVStandInObject.h"
 
 // What a light capture records of its product context (KRVITPSLightObject, KRVIMBXCapture,
 // KRVIMBXCaptureCompExtLinks): whether it has one, its context mode (2: only the linked
@@ -19,4 +20,11 @@ struct KRVStandInProductContext {
   bool _ExternalLinks = false;
   std::vector<std::shared_ptr<KRVRawCollint>> _HiddenGeometry;
   std::vector<std::shared_ptr<KRVRawCollint>> _ShownGeometry;
+
+  // What the object records; none recorded reads as no product context.
+  static const KRVStandInProductContext& Of(const KRVStandInObject& object) {
+    static const KRVStandInProductContext none;
+    const KRVStandInProductContext* context = object.FindState<KRVStandInProductContext>();
+    return context ? *context : none;
+  }
 };
