@@ -38,10 +38,9 @@ KRVStandInHuxTooltipDisplay::~KRVStandInHuxTooltipDisplay() {
   std::erase(Live(), this);
 }
 
-HRESULT KRVStandInHuxTooltipDisplay::Initialize(void* displayHandle, KRVIHuxTooltip* tooltip) {
+HRESULT KRVStandInHuxTooltipDisplay::Initialize(void* displayHandle, KRVIHuxTooltip*) {
   KRVJournal::Record("InitializeTooltipDisplay", "KRVHuxTooltip");
   _pHandle = displayHandle;
-  _pInitial = KRVIHuxTooltip_var(tooltip);
   ++_Initializations;
   return S_OK;
 }

@@ -51,7 +51,6 @@ class KRV_PLATFORM_API KRVStandInHuxTooltipDisplay : public KRVIHuxTooltipDispla
   int _Initializations = 0;
   int _Refreshes = 0;
   int _Shows = 0;
-  KRVIHuxTooltip_var _pInitial;
   KRVIHuxTooltip_var _pShown;
   std::vector<std::string> _Lines;
   std::vector<Link> _Links;
