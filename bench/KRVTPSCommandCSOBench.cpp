@@ -72,15 +72,35 @@ struct Model {
   std::unique_ptr<KRVStandInScene> _pScene;
 };
 
-// The floor: the same additions, through the same services, and nothing else.
-class Floor {
+// What each floor adds for an object: its path built below the selected one, turned into a
+// representation path and added to the highlight set silently, through the UI services.
+class HighlightAdder {
  public:
-  Floor() {
-    KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUI);
-    KRVMBXInstantiateComponentBase(KRVMBXTTRSServicesComponent, &_piTTRS);
-  }
-  ~Floor() {
+  HighlightAdder() { KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUI); }
+  ~HighlightAdder() {
     if (_piUI) _piUI->Release();
+  }
+  HighlightAdder(const HighlightAdder&) = delete;
+  HighlightAdder& operator=(const HighlightAdder&) = delete;
+
+  void Add(KRVBaseUnknown* object, KRVPathElement* path, KRVHSO& hso) {
+    KRVIBuildPath_var builder(object);
+    KRVPathElement_var built, representation;
+    bool highlightable = false;
+    builder->BuildPath(path, built.GetAddress());
+    _piUI->GetRepresentationPath(built.get(), representation.GetAddress(), highlightable);
+    _piUI->AddRepresentationPathToHSO(representation.get(), &hso, 1, 0);
+  }
+
+ private:
+  KRVITPSUIServices* _piUI = nullptr;
+};
+
+// The floor: the same additions, through the same services, and nothing else.
+class Floor : HighlightAdder {
+ public:
+  Floor() { KRVMBXInstantiateComponentBase(KRVMBXTTRSServicesComponent, &_piTTRS); }
+  ~Floor() {
     if (_piTTRS) _piTTRS->Release();
   }
 
@@ -107,23 +127,15 @@ class Floor {
   }
 
  private:
-  void Add(KRVBaseUnknown* object, KRVPathElement* path, KRVHSO& hso) {
-    KRVIBuildPath_var builder(object);
-    KRVPathElement_var built, representation;
-    bool highlightable = false;
-    builder->BuildPath(path, built.GetAddress());
-    _piUI->GetRepresentationPath(built.get(), representation.GetAddress(), highlightable);
-    _piUI->AddRepresentationPathToHSO(representation.get(), &hso, 1, 0);
-  }
-
-  KRVITPSUIServices* _piUI = nullptr;
   KRVITTRSServices* _piTTRS = nullptr;
 };
 
-void BM_CrossHighlightSelection(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
-  Model model(count);
-  Floor floor;
+// Runs the selection controller over the model's selection and its floor in turn, each
+// checked to leave `expected` elements highlighted; reports the ratio of their times and the
+// host calls per annotation (the journal's entries over `count`).
+template <class Model, class Floor>
+void RunAgainstFloor(benchmark::State& state, const Model& model, Floor& floor, int count,
+                     int expected) {
   double dispatch = 0.0, floorTime = 0.0;
   size_t calls = 0;
   for (auto _ : state) {
@@ -131,13 +143,13 @@ void BM_CrossHighlightSelection(benchmark::State& state) {
     KRVTPSCommandCSO::ProcessSelection();
     dispatch += std::chrono::duration<double>(Clock::now() - start).count();
     state.PauseTiming();
-    if (model.HSO().GetSize() != 3 * count) state.SkipWithError("wrong highlight set");
+    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong highlight set");
     calls += KRVJournal::Entries().size();
     KRVJournal::Clear();
     const auto floorStart = Clock::now();
     floor.Run(model);
     floorTime += std::chrono::duration<double>(Clock::now() - floorStart).count();
-    if (model.HSO().GetSize() != 3 * count) state.SkipWithError("wrong floor highlight set");
+    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong floor highlight set");
     KRVJournal::Clear();
     state.ResumeTiming();
   }
@@ -146,6 +158,13 @@ void BM_CrossHighlightSelection(benchmark::State& state) {
                                                 static_cast<double>(count) /
                                                 static_cast<double>(state.iterations());
   state.SetComplexityN(count);
+}
+
+void BM_CrossHighlightSelection(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  Model model(count);
+  Floor floor;
+  RunAgainstFloor(state, model, floor, count, 3 * count);
 }
 
 void BM_CrossHighlightFloor(benchmark::State& state) {
@@ -203,13 +222,8 @@ struct GeometryModel {
 
 // The floor of a selected geometry: the selection again, then twice (applied to the TTRS,
 // linked to the geometry) each annotation and its TTRS, and the geometry of the TTRS.
-class GeometryFloor {
+class GeometryFloor : HighlightAdder {
  public:
-  GeometryFloor() { KRVTPSInstantiateComponentBase(KRVTPSUIServicesComponent, &_piUI); }
-  ~GeometryFloor() {
-    if (_piUI) _piUI->Release();
-  }
-
   void Run(const GeometryModel& model) {
     KRVHSO& hso = model.HSO();
     KRVPathElement_var path(model._pScene->Editor()->GetCSO()->GetElement(1));
@@ -229,47 +243,13 @@ class GeometryFloor {
     addAnnotations();
     hso.EndAddElements();
   }
-
- private:
-  void Add(KRVBaseUnknown* object, KRVPathElement* path, KRVHSO& hso) {
-    KRVIBuildPath_var builder(object);
-    KRVPathElement_var built, representation;
-    bool highlightable = false;
-    builder->BuildPath(path, built.GetAddress());
-    _piUI->GetRepresentationPath(built.get(), representation.GetAddress(), highlightable);
-    _piUI->AddRepresentationPathToHSO(representation.get(), &hso, 1, 0);
-  }
-
-  KRVITPSUIServices* _piUI = nullptr;
 };
 
 void BM_CrossHighlightGeometry(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   GeometryModel model(count);
   GeometryFloor floor;
-  const int expected = 1 + 4 * count + 1;
-  double dispatch = 0.0, floorTime = 0.0;
-  size_t calls = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    KRVTPSCommandCSO::ProcessSelection();
-    dispatch += std::chrono::duration<double>(Clock::now() - start).count();
-    state.PauseTiming();
-    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong highlight set");
-    calls += KRVJournal::Entries().size();
-    KRVJournal::Clear();
-    const auto floorStart = Clock::now();
-    floor.Run(model);
-    floorTime += std::chrono::duration<double>(Clock::now() - floorStart).count();
-    if (model.HSO().GetSize() != expected) state.SkipWithError("wrong floor highlight set");
-    KRVJournal::Clear();
-    state.ResumeTiming();
-  }
-  state.counters["ratio_to_floor"] = floorTime > 0.0 ? dispatch / floorTime : 0.0;
-  state.counters["host_calls_per_annotation"] = static_cast<double>(calls) /
-                                                static_cast<double>(count) /
-                                                static_cast<double>(state.iterations());
-  state.SetComplexityN(count);
+  RunAgainstFloor(state, model, floor, count, 1 + 4 * count + 1);
 }
 
 BENCHMARK(BM_CrossHighlightGeometry)
