@@ -10,8 +10,7 @@
 #include <chrono>
 #include <string>
 
-#include "KRVFrmLayout.h"
-#include "KRVFrmNavigGraphicWindow.h"
+#include "KRVBenchFilterSession.h"
 #include "KRVIVisProperties.h"
 #include "KRVJournal.h"
 #include "KRVStandInScene.h"
@@ -61,25 +60,8 @@ void MakeChain() {
       new KRVTPSFilter(ChoiceSType, "Note", 0.0, {}, 0, nullptr, FilterModeUnion));
 }
 
-// A layout with one window, current while the session lives.
-struct Session {
-  explicit Session(int count) {
-    Build(_Scene, count);
-    _pWindow =
-        KRVFrmWindow_var::Adopt(new KRVFrmNavigGraphicWindow("Window", nullptr, _Scene.Editor()));
-    _pLayout->AddWindow(_pWindow.get());
-    KRVFrmLayout::SetCurrentLayout(_pLayout.get());
-    MakeChain();
-    _pManager = KRVTPSUpdateManager::CreateUpdateManager();
-    KRVJournal::Clear();
-  }
-  ~Session() {
-    KRVTPSUpdateManager::RemoveUpdateManager();
-    KRVTPSFilter::DeleteAllFilters();
-    KRVFrmLayout::SetCurrentLayout(nullptr);
-    _pWindow = nullptr;
-    _pLayout = nullptr;
-  }
+struct Session : KRVBenchFilterSession {
+  explicit Session(int count) : KRVBenchFilterSession(Build, count, MakeChain) {}
   void SignalFilterChange() {
     _pLayout->GetCallbackManager()->DispatchCallbacks(_pEvent.get(), nullptr);
   }
@@ -88,12 +70,8 @@ struct Session {
     for (const KRVStandInObject_var& object : _Scene.Objects()) object->SetShowAttr(0);
   }
 
-  KRVStandInScene _Scene;
-  KRVFrmLayout_var _pLayout = KRVFrmLayout_var::Adopt(new KRVFrmLayout);
-  KRVFrmWindow_var _pWindow;
   KRVVar<KRVTPSFilterModifEvent> _pEvent =
       KRVVar<KRVTPSFilterModifEvent>::Adopt(new KRVTPSFilterModifEvent);
-  KRVTPSUpdateManager* _pManager = nullptr;
 };
 
 // Seconds for `writes` show attributes written bare through the visual properties of the
