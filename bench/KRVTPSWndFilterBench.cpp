@@ -1,18 +1,23 @@
 // Growth of opening the filter dialog with the number of annotations: it gathers the type and
 // supertype names of the session (many distinct ones), puts them in the catalog's order, fills
-// its lists and describes a chain of three filters, counting what it keeps. Beside it, the
-// floor: the same chain evaluated over the same annotations, which the count needs anyway.
-// Counters: the time against the floor's ("ratio_to_floor") and the host calls per annotation.
+// its lists and describes a chain of three filters, counting what it keeps; each run closes it
+// again. Beside it, the floor: what the dialog's lists need of each annotation the update
+// manager lists, read once through the same interfaces. Counters: the time against the floor's
+// and the host calls per annotation (KRVBenchFloor.h).
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
+#include <unordered_set>
 
 #include "KRVApplicationFrame.h"
+#include "KRVBenchFilterSession.h"
+#include "KRVBenchFloor.h"
+#include "KRVComponentBase.h"
 #include "KRVDlgScreen.h"
 #include "KRVFrmDelayedDestruction.h"
-#include "KRVFrmLayout.h"
-#include "KRVFrmNavigGraphicWindow.h"
+#include "KRVIMBXNameServices.h"
+#include "KRVITPSHighlightContent.h"
+#include "KRVITPSToleranceZone.h"
 #include "KRVJournal.h"
 #include "KRVMsgCatalog.h"
 #include "KRVRscCatalog.h"
@@ -54,81 +59,73 @@ void Build(KRVStandInScene& scene, int count) {
   scene.SetUIActivePath("Part");
 }
 
-struct Session {
-  explicit Session(int count) {
-    Build(_Scene, count);
-    _pWindow =
-        KRVFrmWindow_var::Adopt(new KRVFrmNavigGraphicWindow("Window", nullptr, _Scene.Editor()));
-    _pLayout->AddWindow(_pWindow.get());
-    KRVFrmLayout::SetCurrentLayout(_pLayout.get());
-    KRVTPSFilter::LISTE_DE_FILTRES_COURANT = new KRVRawCollPV;
-    KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
-        new KRVTPSFilter(ChoiceType, "Type.2", 0.0, {}, 0, nullptr, FilterModeRefine));
-    KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
-        new KRVTPSFilter(ChoiceValue, ">", 0.05, {}, 0, nullptr, FilterModeRefine));
-    KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
-        new KRVTPSFilter(ChoiceSType, "Super.7", 0.0, {}, 0, nullptr, FilterModeUnion));
-    _pManager = KRVTPSUpdateManager::CreateUpdateManager();
-    KRVJournal::Clear();
-  }
-  ~Session() {
-    KRVTPSUpdateManager::RemoveUpdateManager();
-    KRVTPSFilter::DeleteAllFilters();
-    KRVFrmDelayedDestruction::Run();
-    KRVApplicationFrame::Reset();
-    KRVFrmLayout::SetCurrentLayout(nullptr);
-    _pWindow = nullptr;
-    _pLayout = nullptr;
-  }
-
-  KRVStandInScene _Scene;
-  KRVFrmLayout_var _pLayout = KRVFrmLayout_var::Adopt(new KRVFrmLayout);
-  KRVFrmWindow_var _pWindow;
-  KRVTPSUpdateManager* _pManager = nullptr;
-};
-
-// Seconds for the chain evaluated as the dialog counts it: each filter over the annotations
-// (a union over all of them), duplicates removed at the end.
-double FloorChain(Session& session) {
-  KRVListValKRVBaseUnknown_var all, views;
-  session._pManager->GetTPSList(&all);
-  const auto start = std::chrono::steady_clock::now();
-  KRVListValKRVBaseUnknown_var kept = all;
-  for (void* entry : *KRVTPSFilter::LISTE_DE_FILTRES_COURANT) {
-    auto* filter = static_cast<KRVTPSFilter*>(entry);
-    if (filter->_Mode == FilterModeUnion)
-      kept.Append(filter->FilterTPSList(all, &views));
-    else
-      kept = filter->FilterTPSList(kept, &views);
-  }
-  benchmark::DoNotOptimize(kept.Size());
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+// The chain the dialog describes; the filters go with DeleteAllFilters.
+void MakeChain() {
+  KRVTPSFilter::LISTE_DE_FILTRES_COURANT = new KRVRawCollPV;
+  KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
+      new KRVTPSFilter(ChoiceType, "Type.2", 0.0, {}, 0, nullptr, FilterModeRefine));
+  KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
+      new KRVTPSFilter(ChoiceValue, ">", 0.05, {}, 0, nullptr, FilterModeRefine));
+  KRVTPSFilter::LISTE_DE_FILTRES_COURANT->Append(
+      new KRVTPSFilter(ChoiceSType, "Super.7", 0.0, {}, 0, nullptr, FilterModeUnion));
 }
+
+// The floor: each annotation the update manager lists, read once for what the dialog's lists
+// need: its type and supertype names from the name services (each distinct name kept once),
+// and whether one has a tolerance zone (the "By value" line) and one a highlight content (the
+// default-tolerance line).
+class Floor {
+ public:
+  explicit Floor(KRVTPSUpdateManager& manager) : _Manager(manager) {
+    KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &_piNames);
+  }
+  ~Floor() {
+    if (_piNames) _piNames->Release();
+  }
+  Floor(const Floor&) = delete;
+  Floor& operator=(const Floor&) = delete;
+
+  void operator()() {
+    KRVListValKRVBaseUnknown_var annotations;
+    _Manager.GetTPSList(&annotations);
+    std::unordered_set<std::string> types, superTypes;
+    bool value = false, defaults = false;
+    for (const KRVBaseUnknown_var& annotation : annotations) {
+      KRVUnicodeString type, superType;
+      if (SUCCEEDED(_piNames->GetTypeName(annotation.get(), type))) types.insert(type.Std());
+      if (SUCCEEDED(_piNames->GetSuperTypeName(annotation.get(), superType)))
+        superTypes.insert(superType.Std());
+      if (!value) value = static_cast<bool>(KRVITPSToleranceZone_var(annotation.get()));
+      if (!defaults) defaults = static_cast<bool>(KRVITPSHighlightContent_var(annotation.get()));
+    }
+    benchmark::DoNotOptimize(types.size() + superTypes.size() + value + defaults);
+  }
+
+ private:
+  KRVTPSUpdateManager& _Manager;
+  KRVIMBXNameServices* _piNames = nullptr;
+};
 
 void BM_OpenFilterDialog(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Session session(count);
-  double seconds = 0;
-  size_t hostCalls = 0, types = 0;
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
+  KRVBenchFilterSession session(Build, count, MakeChain);
+  size_t types = 0;
+  auto open = [&] {
     auto* dialog = new KRVTPSWndFilter(KRVApplicationFrame::GetFrame()->GetMainWindow());
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.PauseTiming();
     types = static_cast<size_t>(dialog->TypeNames().Size());
-    hostCalls += KRVJournal::Entries().size();
     dialog->RequestDelayedDestruction();
     KRVFrmDelayedDestruction::Run();
     KRVDlgScreen::ClearBlockedBoxes();
+  };
+  Floor floor(*session._pManager);
+  KRVBenchReportAgainstFloor(
+      state, open, [&] { floor(); }, count);
+  for (auto _ : state) {
+    open();
+    state.PauseTiming();
     KRVJournal::Clear();
     state.ResumeTiming();
   }
-  const double iterations = static_cast<double>(state.iterations());
-  double floor = 0;
-  for (int round = 0; round < 5; ++round) floor += FloorChain(session) / 5;
-  KRVJournal::Clear();
-  state.counters["ratio_to_floor"] = seconds / iterations / floor;
-  state.counters["host_calls_per_annotation"] = static_cast<double>(hostCalls) / iterations / count;
   state.counters["type_names"] = static_cast<double>(types);
   state.SetComplexityN(count);
 }
@@ -136,8 +133,9 @@ void BM_OpenFilterDialog(benchmark::State& state) {
 // The floor alone.
 void BM_FilterDialogFloor(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
-  Session session(count);
-  for (auto _ : state) benchmark::DoNotOptimize(FloorChain(session));
+  KRVBenchFilterSession session(Build, count, MakeChain);
+  Floor floor(*session._pManager);
+  for (auto _ : state) floor();
   state.SetComplexityN(count);
 }
 
