@@ -13,7 +13,6 @@
 #include "KRVComponentRegistry.h"
 #include "KRVDfuAnnotationSetDisplayController.h"
 #include "KRVDfuAnnotationSetDisplayPLMEventListener.h"
-#include "KRVDisplaySceneTest.h"
 #include "KRVEnvironment.h"
 #include "KRVFreshProcess.h"
 #include "KRVFrmContext.h"
@@ -24,6 +23,7 @@
 #include "KRVPLMModelerEventProvider.h"
 #include "KRVStandInRoles.h"
 #include "KRVTooltipBoxes.h"
+#include "KRVTwoWindowSceneTest.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ KRVI3DMAnnotSetDisplayCtrl_var Instantiate() {
 
 // Two parts with two sets each, the editor working in the first; a layout of two windows over
 // "Viewer.1" and "Viewer.2", the first current; the user in workshop "Ws0", workbench "Wb0".
-class SetDisplayControllerTest : public KRVDisplaySceneTest {
+class SetDisplayControllerTest : public KRVTwoWindowSceneTest {
  protected:
   void SetUp() override {
-    KRVDisplaySceneTest::SetUp();
+    KRVTwoWindowSceneTest::SetUp();
     Scene().AddProduct("", "Root");
     for (const char* part : {"Part1", "Part2"}) {
       Scene().AddPart("Root", part);
@@ -53,14 +53,7 @@ class SetDisplayControllerTest : public KRVDisplaySceneTest {
                  KRVBaseUnknown_var::Adopt(new KRV3DMTooltipItemComment("Flatness", "0.1")));
     Scene().AddObject("Root", "Empty.1", "KRVTPSText", {"KRVI3DMTooltipItemProvider"});
     ASSERT_EQ(Scene().SetUIActivePath("Root/Part1"), S_OK);
-    _pLayout = KRVVar<KRVFrmLayout>::Adopt(new KRVFrmLayout);
-    for (const char* name : {"Viewer.1", "Viewer.2"}) {
-      auto viz = KRVVizViewer_var::Adopt(new KRVVizViewer(name));
-      auto window = KRVFrmWindow_var::Adopt(new KRVFrmWindow(name, viz.get(), Scene().Editor()));
-      _pLayout->AddWindow(window.get());
-      _Windows.push_back(window);
-    }
-    KRVFrmLayout::SetCurrentLayout(_pLayout.get());
+    OpenTwoWindows();
     KRVFrmContext::SetWorkshop("Ws0");
     KRVFrmContext::SetWorkbench("Wb0");
     _pController = Instantiate();
@@ -69,10 +62,8 @@ class SetDisplayControllerTest : public KRVDisplaySceneTest {
   void TearDown() override {
     _pController = nullptr;
     Controller::Remove();
-    KRVFrmLayout::SetCurrentLayout(nullptr);
-    _Windows.clear();
-    _pLayout = nullptr;
-    KRVDisplaySceneTest::TearDown();
+    CloseTwoWindows();
+    KRVTwoWindowSceneTest::TearDown();
   }
 
   void Register(const std::vector<const char*>& names) {
@@ -125,8 +116,6 @@ class SetDisplayControllerTest : public KRVDisplaySceneTest {
   }
 
   KRVI3DMAnnotSetDisplayCtrl_var _pController;
-  KRVVar<KRVFrmLayout> _pLayout;
-  std::vector<KRVFrmWindow_var> _Windows;
 };
 
 TEST_F(SetDisplayControllerTest, IsOneObjectWithTheComponentsLateType) {

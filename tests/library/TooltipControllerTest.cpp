@@ -12,7 +12,6 @@
 #include "KRVComponentRegistry.h"
 #include "KRVDfuAnnotationSetDisplayController.h"
 #include "KRVDfuTooltipController.h"
-#include "KRVDisplaySceneTest.h"
 #include "KRVFrmContext.h"
 #include "KRVFrmLayout.h"
 #include "KRVFrmWindow.h"
@@ -22,6 +21,7 @@
 #include "KRVSettingRepository.h"
 #include "KRVStandInRoles.h"
 #include "KRVTooltipBoxes.h"
+#include "KRVTwoWindowSceneTest.h"
 #include "KRVVid3DManipulator.h"
 
 namespace {
@@ -31,23 +31,16 @@ using Strings = std::vector<std::string>;
 // A layout of two windows over "Viewer.1" and "Viewer.2", the first current, and a note
 // that is a tooltip item provider of one item, "Note.1". The tooltips go to the set display
 // controller, whose boxes show what was shown and hidden.
-class TooltipControllerTest : public KRVDisplaySceneTest {
+class TooltipControllerTest : public KRVTwoWindowSceneTest {
  protected:
   void SetUp() override {
-    KRVDisplaySceneTest::SetUp();
+    KRVTwoWindowSceneTest::SetUp();
     Scene().AddProduct("", "Root");
     Scene()
         .AddObject("Root", "Note.1", "KRVTPSText", {"KRVI3DMTooltipItemProvider"})
         ->Append(KRVStandInRole::TooltipItems,
                  KRVBaseUnknown_var::Adopt(new KRV3DMTooltipItemComment("Note.1", "")));
-    _pLayout = KRVVar<KRVFrmLayout>::Adopt(new KRVFrmLayout);
-    for (const char* name : {"Viewer.1", "Viewer.2"}) {
-      auto viz = KRVVizViewer_var::Adopt(new KRVVizViewer(name));
-      auto window = KRVFrmWindow_var::Adopt(new KRVFrmWindow(name, viz.get(), Scene().Editor()));
-      _pLayout->AddWindow(window.get());
-      _Windows.push_back(window);
-    }
-    KRVFrmLayout::SetCurrentLayout(_pLayout.get());
+    OpenTwoWindows();
     KRVFrmContext::SetWorkbench("Wb");
     _pManipulator = KRVManipulator_var::Adopt(new KRVManipulator);
     _pController = KRVVar<KRVDfuTooltipController>::Adopt(new KRVDfuTooltipController);
@@ -57,12 +50,10 @@ class TooltipControllerTest : public KRVDisplaySceneTest {
     _pHeader = nullptr;
     KRVDfuAnnotationSetDisplayController::Remove();
     _pManipulator = nullptr;
-    KRVFrmLayout::SetCurrentLayout(nullptr);
-    _Windows.clear();
-    _pLayout = nullptr;
+    CloseTwoWindows();
     Scene().Editor()->GetPSO()->Empty();
     KRVSettingRepository::Remove(KRVDfuTooltipController::Repository);
-    KRVDisplaySceneTest::TearDown();
+    KRVTwoWindowSceneTest::TearDown();
   }
 
   KRVVizViewer* Viz(int window) const { return _Windows[window]->GetViewer(); }
@@ -112,8 +103,6 @@ class TooltipControllerTest : public KRVDisplaySceneTest {
   static constexpr const char* kShown = "Viewer.1 shown at 10,10: [Note.1]";
   static constexpr const char* kHidden = "Viewer.1 hidden at 10,10: [Note.1]";
 
-  KRVVar<KRVFrmLayout> _pLayout;
-  std::vector<KRVFrmWindow_var> _Windows;
   KRVVar<KRVCommandHeader> _pHeader;
   KRVManipulator_var _pManipulator;
   KRVVar<KRVDfuTooltipController> _pController;
