@@ -7,6 +7,7 @@
 #include "KRVListValKRVBaseUnknown_var.h"
 #include "KRVRawColl.h"
 #include "KRVTPSFilter.h"
+#include "KRVTPSSessionServices.h"
 
 // The current chain of filters and what it keeps of the session's annotations.
 namespace KRVTPSFilterChain {
@@ -18,6 +19,15 @@ inline std::vector<KRVTPSFilter*> Current() {
     for (void* entry : *list)
       if (entry) chain.push_back(static_cast<KRVTPSFilter*>(entry));
   return chain;
+}
+
+// The committed chain the name services hold, or null; `names` is given the name services
+// (null without them).
+inline KRVRawCollPV* Committed(KRVIMBXNameServices_var& names) {
+  names = KRVTPSSessionServices::NameServices();
+  KRVRawCollPV* committed = nullptr;
+  if (!names || FAILED(names->GetFilterList(&committed))) return nullptr;
+  return committed;
 }
 
 // When the duplicates of what the chain keeps are removed.

@@ -16,13 +16,13 @@
 #include "KRVIMBXNameServices.h"
 #include "KRVIMBXPLMServices.h"
 #include "KRVITPSFeaturesBehindSurface.h"
-#include "KRVITPSGlobalVisu.h"
 #include "KRVITPSUIServices.h"
 #include "KRVMBXSetVisuStateMngtSingl.h"
 #include "KRVMsgCatalog.h"
 #include "KRVPathElement.h"
 #include "KRVTPSFilter.h"
 #include "KRVTPSFilterModifEvent.h"
+#include "KRVTPSSessionServices.h"
 #include "KRVTPSTolUpdate.h"
 #include "KRVTPSUpdateManager.h"
 #include "KRVTPSWndFilter.h"
@@ -33,12 +33,6 @@ extern "C" KRV_DFC_API KRVBaseUnknown* fctCreateKRVTPSCmdFilter(void*);
 namespace {
 const KRVCommandRegistration g_Registration(KRVTPSCmdFilter::CommandName,
                                             &fctCreateKRVTPSCmdFilter);
-
-KRVVar<KRVIMBXNameServices> NameServices() {
-  KRVIMBXNameServices* raw = nullptr;
-  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &raw))) raw = nullptr;
-  return KRVVar<KRVIMBXNameServices>::Adopt(raw);
-}
 
 // Deletes the filters of a chain and empties it.
 void DeleteFiltersOf(KRVRawCollPV& chain) {
@@ -57,13 +51,6 @@ void BusyCursor() {
   if (KRVApplicationFrame* frame = KRVApplicationFrame::GetFrame()) frame->SetBusyCursor();
 }
 
-// The annotations are refreshed after an undo or a redo of the command's steps.
-void RefreshAfterUndoRedo() {
-  KRVITPSGlobalVisu* raw = nullptr;
-  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &raw))) raw = nullptr;
-  if (auto visu = KRVITPSGlobalVisu_var::Adopt(raw)) visu->Refresh(1, -1);
-}
-
 // The filter command's undo object.
 class KRVTPSCmdFilterUndo final : public KRVCommandGlobalUndo {
  public:
@@ -74,8 +61,9 @@ class KRVTPSCmdFilterUndo final : public KRVCommandGlobalUndo {
   }
   const KRVMetaObject& GetMetaObject() const override { return MetaObject(); }
 
-  void AfterUndo() override { RefreshAfterUndoRedo(); }
-  void AfterRedo() override { RefreshAfterUndoRedo(); }
+  // The annotations are refreshed after an undo or a redo of the command's steps.
+  void AfterUndo() override { KRVTPSSessionServices::RefreshAnnotations({1}); }
+  void AfterRedo() override { KRVTPSSessionServices::RefreshAnnotations({1}); }
 
  private:
   ~KRVTPSCmdFilterUndo() override = default;
@@ -121,7 +109,8 @@ KRVTPSCmdFilter::KRVTPSCmdFilter() : KRVTPSCmdBrowser(CommandName) {
     if (SUCCEEDED(plm->IsLightFilterAllowed(allowed))) _lightFilterAllowed = allowed ? 1 : 0;
   }
   if (_lightMode && !_lightFilterAllowed) {
-    if (KRVVar<KRVIMBXNameServices> names = NameServices()) names->LaunchLightFilter();
+    if (KRVIMBXNameServices_var names = KRVTPSSessionServices::NameServices())
+      names->LaunchLightFilter();
     return;
   }
 
@@ -275,7 +264,7 @@ void KRVTPSCmdFilter::Apply() {
 void KRVTPSCmdFilter::Commit() {
   _RestoreOnExit = 0;
   if (!IsEditorCurrent()) return;
-  KRVVar<KRVIMBXNameServices> names = NameServices();
+  KRVIMBXNameServices_var names = KRVTPSSessionServices::NameServices();
   if (!names) return;
   KRVRawCollPV* committed = nullptr;
   if (FAILED(names->GetFilterList(&committed)) || !committed) {
@@ -302,7 +291,7 @@ void KRVTPSCmdFilter::Commit() {
 void KRVTPSCmdFilter::RestoreCommitted() {
   _RestoreOnExit = 0;
   if (IsEditorCurrent()) {
-    if (KRVVar<KRVIMBXNameServices> names = NameServices()) {
+    if (KRVIMBXNameServices_var names = KRVTPSSessionServices::NameServices()) {
       if (KRVRawCollPV* chain = KRVTPSFilter::LISTE_DE_FILTRES_COURANT) {
         DeleteFiltersOf(*chain);
         KRVRawCollPV* committed = nullptr;

@@ -1,34 +1,20 @@
 #include "KRVTPSBrowserContext.h"
 
-#include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVFrmEditor.h"
 #include "KRVFrmEditorEvent.h"
 #include "KRVFrmLayout.h"
 #include "KRVIMBXNameServices.h"
 #include "KRVITPSGlobalVisu.h"
-#include "KRVSettingRepository.h"
 #include "KRVTPSCmdBrowser.h"
 #include "KRVTPSFilter.h"
+#include "KRVTPSFilterChain.h"
+#include "KRVTPSSessionServices.h"
 
 namespace {
 
 // The contexts of the editors, or null when there is none.
 KRVRawCollPV* g_pContexts = nullptr;
-
-constexpr int kWriteAccess = 1;
-
-void WriteVisuSetting(const char* attribute, int value) {
-  if (KRVSettingRepository* repository =
-          KRVSettingRepository::GetRepository("KRVTPSEditorVisu", 0, kWriteAccess, nullptr))
-    repository->WriteSetting(attribute, value);
-}
-
-KRVVar<KRVIMBXNameServices> NameServices() {
-  KRVIMBXNameServices* raw = nullptr;
-  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &raw))) raw = nullptr;
-  return KRVVar<KRVIMBXNameServices>::Adopt(raw);
-}
 
 // A new list holding the entries of `entries`.
 KRVRawCollPV* NewListOf(const KRVRawCollPV& entries) {
@@ -131,7 +117,7 @@ void KRVTPSBrowserContext::Subscribe() {
 
 void KRVTPSBrowserContext::OnEditorActivated(KRVFrmEditor* editor) {
   if (!IsMine(editor)) return;
-  KRVVar<KRVIMBXNameServices> names = NameServices();
+  KRVIMBXNameServices_var names = KRVTPSSessionServices::NameServices();
   if (!names) return;
   KRVTPSFilter::DeleteAllFilters();
   names->SetFilterList(nullptr);
@@ -146,13 +132,10 @@ void KRVTPSBrowserContext::OnEditorActivated(KRVFrmEditor* editor) {
 
 void KRVTPSBrowserContext::OnEditorDeactivated(KRVFrmEditor* editor) {
   if (!IsMine(editor)) return;
-  KRVITPSGlobalVisu* rawVisu = nullptr;
-  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &rawVisu)))
-    rawVisu = nullptr;
-  if (auto visu = KRVITPSGlobalVisu_var::Adopt(rawVisu)) {
+  if (KRVITPSGlobalVisu_var visu = KRVTPSSessionServices::GlobalVisu()) {
     if (!_PlainMode) {
-      WriteVisuSetting("globalvisu", 0);
-      WriteVisuSetting("relatedsurfaces", 0);
+      KRVTPSSessionServices::WriteVisuSetting("globalvisu", 0);
+      KRVTPSSessionServices::WriteVisuSetting("relatedsurfaces", 0);
       visu->SetDisplayState(0, -1);
       visu->Refresh(0, -1);
       KRVTPSCmdBrowser::InitTPSGProperties();
@@ -162,12 +145,10 @@ void KRVTPSBrowserContext::OnEditorDeactivated(KRVFrmEditor* editor) {
   DropSaved();
   MoveOut(KRVTPSFilter::LISTE_DE_FILTRES, _SavedFilters);
   MoveOut(KRVTPSFilter::LISTE_DE_FILTRES_COURANT, _SavedCurrentChain);
-  if (KRVVar<KRVIMBXNameServices> names = NameServices()) {
-    KRVRawCollPV* committed = nullptr;
-    if (SUCCEEDED(names->GetFilterList(&committed)) && committed)
-      for (void* entry : *committed) _SavedCommittedChain.Append(entry);
-    names->SetFilterList(nullptr);
-  }
+  KRVIMBXNameServices_var names;
+  if (KRVRawCollPV* committed = KRVTPSFilterChain::Committed(names))
+    for (void* entry : *committed) _SavedCommittedChain.Append(entry);
+  if (names) names->SetFilterList(nullptr);
 }
 
 void KRVTPSBrowserContext::OnEditorCloseEnded(KRVFrmEditor* editor) {

@@ -7,32 +7,19 @@
 #include "KRVFrmLayout.h"
 #include "KRVIGraphicProperties.h"
 #include "KRVIMBXNameServices.h"
-#include "KRVITPSGlobalVisu.h"
 #include "KRVSettingRepository.h"
 #include "KRVTPSBrowserContext.h"
 #include "KRVTPSFilter.h"
 #include "KRVTPSFilterModifEvent.h"
+#include "KRVTPSSessionServices.h"
 #include "KRVTPSUpdateManager.h"
 #include "KRVTPSViewsManager.h"
 
 namespace {
 
-constexpr int kWriteAccess = 1;
-
-KRVSettingRepository* VisuSettings() {
-  return KRVSettingRepository::GetRepository("KRVTPSEditorVisu", 0, kWriteAccess, nullptr);
-}
-
-void WriteVisuSetting(const char* attribute, int value) {
-  if (KRVSettingRepository* repository = VisuSettings()) repository->WriteSetting(attribute, value);
-}
-
-void RefreshAnnotations(std::initializer_list<int> kinds) {
-  KRVITPSGlobalVisu* raw = nullptr;
-  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &raw))) raw = nullptr;
-  if (auto visu = KRVITPSGlobalVisu_var::Adopt(raw))
-    for (int kind : kinds) visu->Refresh(kind, -1);
-}
+using KRVTPSSessionServices::RefreshAnnotations;
+using KRVTPSSessionServices::VisuSettings;
+using KRVTPSSessionServices::WriteVisuSetting;
 
 void DeleteManagers() {
   KRVTPSViewsManager::DeleteViewsManager();

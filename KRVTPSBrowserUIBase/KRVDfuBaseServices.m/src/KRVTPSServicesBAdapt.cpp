@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "KRVApplicationFrame.h"
-#include "KRVComponentBase.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuModelList.h"
 #include "KRVIGraphicProperties.h"
@@ -19,8 +18,8 @@
 #include "KRVITPSTypeIds.h"
 #include "KRVMsgCatalog.h"
 #include "KRVRscCatalog.h"
-#include "KRVSettingRepository.h"
 #include "KRVTPSFilter.h"
+#include "KRVTPSSessionServices.h"
 #include "KRVTPSUpdateManager.h"
 #include "KRVWideString.h"
 
@@ -28,20 +27,7 @@ KRVRawCollPV* KRVTPSServicesBAdapt::_LISTEDEFILTRES = nullptr;
 
 namespace {
 
-constexpr int kWriteAccess = 1;
-
-// The annotation visualization services (TPS 0), or null.
-KRVITPSGlobalVisu_var GlobalVisu() {
-  KRVITPSGlobalVisu* raw = nullptr;
-  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &raw))) raw = nullptr;
-  return KRVITPSGlobalVisu_var::Adopt(raw);
-}
-
-void WriteGlobalVisu(int value) {
-  if (KRVSettingRepository* repository =
-          KRVSettingRepository::GetRepository("KRVTPSEditorVisu", 0, kWriteAccess, nullptr))
-    repository->WriteSetting("globalvisu", value);
-}
+using KRVTPSSessionServices::GlobalVisu;
 
 // The object's fathers in the model drop it; a copy of the list is walked, within its length,
 // up to its first null entry, so a father that changes the list meanwhile changes nothing here.
@@ -106,7 +92,7 @@ unsigned char KRVTPSServicesBAdapt::ActivateVisu() {
   KRVTPSUpdateManager* manager = KRVTPSUpdateManager::CreateUpdateManager();
   // Without an update manager nothing is switched on.
   if (!manager) return 0;
-  WriteGlobalVisu(1);
+  KRVTPSSessionServices::WriteVisuSetting("globalvisu", 1);
   KRVListValKRVBaseUnknown_var sets;
   manager->GetTolSetList(&sets);
   if (sets.Size() == 0) {
@@ -125,7 +111,7 @@ unsigned char KRVTPSServicesBAdapt::ActivateVisu() {
 }
 
 void KRVTPSServicesBAdapt::DeActivateVisu() {
-  WriteGlobalVisu(0);
+  KRVTPSSessionServices::WriteVisuSetting("globalvisu", 0);
   KRVITPSGlobalVisu_var visu = GlobalVisu();
   if (!visu) return;
   visu->Refresh(0, -1);

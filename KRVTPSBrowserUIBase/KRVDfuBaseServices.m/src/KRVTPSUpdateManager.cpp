@@ -17,7 +17,6 @@
 #include "KRVIModelEvents.h"
 #include "KRVITPSDatumTarget.h"
 #include "KRVITPSDimVisu.h"
-#include "KRVITPSGlobalVisu.h"
 #include "KRVITPSGroupMembers.h"
 #include "KRVITPSNonDisplayed.h"
 #include "KRVITPSSetManager.h"
@@ -34,6 +33,7 @@
 #include "KRVTPSFilter.h"
 #include "KRVTPSFilterChain.h"
 #include "KRVTPSFilterModifEvent.h"
+#include "KRVTPSSessionServices.h"
 #include "KRVTPSTolUpdate.h"
 #include "KRVTPSViewsManager.h"
 
@@ -146,12 +146,6 @@ bool SomethingFilteredOut(const KRVListValKRVBaseUnknown_var& all,
     if (identity ? !index.Contains(identity) : !keptNull) return true;
   }
   return false;
-}
-
-void RefreshAnnotations(int kind) {
-  KRVITPSGlobalVisu* raw = nullptr;
-  if (FAILED(KRVTPSInstantiateComponentBase(KRVTPSGlobalVisuComponent, &raw))) raw = nullptr;
-  if (auto visu = KRVITPSGlobalVisu_var::Adopt(raw)) visu->Refresh(kind, -1);
 }
 
 void SendShowChange(KRVBaseUnknown* object, int show) {
@@ -433,7 +427,7 @@ HRESULT KRVTPSUpdateManager::UpdateVisuAfterFilter() {
           SendShowChange(all[i].get(), now == 1 ? 1 : 0);
       }
   }
-  RefreshAnnotations(4);
+  KRVTPSSessionServices::RefreshAnnotations({4});
   UpdateVisuOfRelatedViews();
   return S_OK;
 }
@@ -507,7 +501,7 @@ void KRVTPSUpdateManager::OnModification(KRVNotification* notification) {
   if (_TolSetList.Size() == sets) return;
   // The whole group follows a change of the number of sets.
   ActionVisuTPS();
-  RefreshAnnotations(1);
+  KRVTPSSessionServices::RefreshAnnotations({1});
   KRVTPSViewsManager::ModifProduct();
   if (KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout()) {
     auto event = KRVVar<KRVTPSTolUpdate>::Adopt(new KRVTPSTolUpdate);
@@ -542,21 +536,10 @@ void KRVTPSUpdateManager::UpdateSurFilter(KRVCallbackManager*, KRVNotification*,
   UpdateVisuAfterFilter();
 }
 
-namespace {
-// The committed chain that MBX component 59 holds, or null.
-KRVRawCollPV* CommittedChain(KRVIMBXNameServices_var& names) {
-  KRVIMBXNameServices* raw = nullptr;
-  if (FAILED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &raw))) raw = nullptr;
-  names = KRVIMBXNameServices_var::Adopt(raw);
-  KRVRawCollPV* committed = nullptr;
-  if (!names || FAILED(names->GetFilterList(&committed))) return nullptr;
-  return committed;
-}
-}  // namespace
-
 HRESULT KRVTPSUpdateManager::DestructionFilters() {
   KRVIMBXNameServices_var names;
-  KRVRawCollPV* chains[] = {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, CommittedChain(names)};
+  KRVRawCollPV* chains[] = {KRVTPSFilter::LISTE_DE_FILTRES_COURANT,
+                            KRVTPSFilterChain::Committed(names)};
   // A filter held by both chains is deleted once.
   std::unordered_set<void*> deleted;
   for (KRVRawCollPV* chain : chains) {
@@ -572,7 +555,8 @@ HRESULT KRVTPSUpdateManager::DestructionFilters() {
 
 int KRVTPSUpdateManager::FilterToDeleteExistence() {
   KRVIMBXNameServices_var names;
-  for (KRVRawCollPV* chain : {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, CommittedChain(names)}) {
+  for (KRVRawCollPV* chain :
+       {KRVTPSFilter::LISTE_DE_FILTRES_COURANT, KRVTPSFilterChain::Committed(names)}) {
     if (!chain) continue;
     for (void* entry : *chain) {
       const auto* filter = static_cast<const KRVTPSFilter*>(entry);
