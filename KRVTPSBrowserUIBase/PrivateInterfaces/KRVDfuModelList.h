@@ -33,6 +33,11 @@ bool ForEach(KRVITPSList* list, Visit visit) {
   return true;
 }
 
+// The list a query answered, adopted; null when the query failed.
+inline KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
+  return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
+}
+
 // Appends every item of `list` as a base handle (null items too).
 inline bool AppendAll(KRVITPSList* list, KRVListValKRVBaseUnknown_var& out) {
   return ForEach(list, [&out](unsigned int, const KRVBaseUnknown_var& item) {

@@ -13,6 +13,7 @@
 #include "KRVDfuActivateAndDisplayToolbox.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuModelList.h"
+#include "KRVDfuText.h"
 #include "KRVFrmEditor.h"
 #include "KRVFrmLayout.h"
 #include "KRVIAlias.h"
@@ -62,6 +63,9 @@ KRVRawCollPV* KRVTPSFilter::LISTE_DE_FILTRES_COURANT = nullptr;
 int KRVTPSFilter::NB_DE_FILTRES_TOTAL = 0;
 
 namespace {
+
+using KRVDfuModelList::Adopted;
+using KRVDfuText::Trimmed;
 
 const char* const kCatalog = "KRVTPSWndFilter";
 
@@ -512,10 +516,6 @@ void DisplayChosenCapture(KRVBaseUnknown* capture) {
   services->SendCaptureStatusInfoTip(status);
 }
 
-KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
-  return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
-}
-
 // Whether `value` satisfies `op` against `reference`; equality within 1e-6.
 bool Compares(const KRVUnicodeString& op, double value, double reference) {
   const bool equal = std::fabs(value - reference) <= 1e-6;
@@ -525,12 +525,6 @@ bool Compares(const KRVUnicodeString& op, double value, double reference) {
   if (op == ">=") return value >= reference || equal;
   if (op == "<=") return value <= reference || equal;
   return false;
-}
-
-std::string Trimmed(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
 // The views or captures (as `members` gives them) of every listed set, in set order; a set that

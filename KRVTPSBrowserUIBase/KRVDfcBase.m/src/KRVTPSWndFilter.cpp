@@ -11,6 +11,7 @@
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
 #include "KRVDfuModelList.h"
+#include "KRVDfuText.h"
 #include "KRVDlgCheckButton.h"
 #include "KRVDlgCombo.h"
 #include "KRVDlgEditor.h"
@@ -57,12 +58,8 @@ KRVUnicodeString Message(const char* key) {
   return KRVMsgCatalog::BuildMessage(kCatalog, key);
 }
 
-// `text` without blanks (spaces and tabs) at either end.
-std::string Stripped(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
-}
+using KRVDfuModelList::Adopted;
+using KRVDfuText::Trimmed;
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> pieces;
@@ -103,10 +100,6 @@ class KRVTPSNameIndex {
   KRVListValKRVUnicodeString& _Names;
   std::unordered_set<std::string> _Seen;
 };
-
-KRVVar<KRVITPSList> Adopted(KRVITPSList* list, HRESULT hr) {
-  return KRVVar<KRVITPSList>::Adopt(SUCCEEDED(hr) ? list : nullptr);
-}
 
 }  // namespace
 
@@ -290,9 +283,9 @@ void KRVTPSWndFilter::FillChoiceList() {
 
 void KRVTPSWndFilter::RemoveUnavailableChoices(std::vector<KRVUnicodeString>& lines) {
   auto remove = [&](int choice) {
-    const std::string text = Stripped(ChoiceText(choice).Std());
+    const std::string text = Trimmed(ChoiceText(choice).Std());
     for (int i = static_cast<int>(lines.size()) - 1; i >= 0; --i)
-      if (Stripped(lines[static_cast<size_t>(i)].Std()) == text) {
+      if (Trimmed(lines[static_cast<size_t>(i)].Std()) == text) {
         lines.erase(lines.begin() + i);
         return;
       }
@@ -450,10 +443,10 @@ void KRVTPSWndFilter::ShowInformation(bool hasFilter, const KRVUnicodeString& de
 KRVTPSFilterChoice KRVTPSWndFilter::GetChoice() const {
   const int selected = _pChoiceCombo->GetSelect();
   if (selected < 0) return NoChoice;
-  const std::string line = Stripped(_pChoiceCombo->GetLine(selected).Std());
+  const std::string line = Trimmed(_pChoiceCombo->GetLine(selected).Std());
   KRVTPSFilterChoice choice = NoChoice;
   for (int c = 0; c < kChoiceCount; ++c)
-    if (Stripped(ChoiceText(c).Std()) == line) choice = static_cast<KRVTPSFilterChoice>(c);
+    if (Trimmed(ChoiceText(c).Std()) == line) choice = static_cast<KRVTPSFilterChoice>(c);
   return choice;
 }
 
@@ -463,7 +456,7 @@ KRVUnicodeString KRVTPSWndFilter::GetDetail() const {
 }
 
 bool KRVTPSWndFilter::ReadValue(double& value) const {
-  const std::string text = Stripped(_pValueEditor->GetText().Std());
+  const std::string text = Trimmed(_pValueEditor->GetText().Std());
   if (text.empty()) return false;
   char* end = nullptr;
   const double read = std::strtod(text.c_str(), &end);
@@ -487,14 +480,14 @@ int KRVTPSWndFilter::GetMode() const {
 }
 
 void KRVTPSWndFilter::SelectChoice(int choice) {
-  const std::string text = Stripped(ChoiceText(choice).Std());
+  const std::string text = Trimmed(ChoiceText(choice).Std());
   if (choice == ChoiceFeat) {
     FillDetailList("notavailable");
     _pDetailCombo->SetSensitivity(false);
     _pValueEditor->SetSensitivity(false);
   }
   for (int i = 1; i < _pChoiceCombo->GetLineCount(); ++i)
-    if (Stripped(_pChoiceCombo->GetLine(i).Std()) == text) {
+    if (Trimmed(_pChoiceCombo->GetLine(i).Std()) == text) {
       _pChoiceCombo->SetSelect(i);
       return;
     }
@@ -504,7 +497,7 @@ void KRVTPSWndFilter::SelectChoice(int choice) {
 // Notifications
 
 void KRVTPSWndFilter::OnChoiceSelect() {
-  const KRVUnicodeString line(Stripped(_pChoiceCombo->GetLine(_pChoiceCombo->GetSelect()).Std()));
+  const KRVUnicodeString line(Trimmed(_pChoiceCombo->GetLine(_pChoiceCombo->GetSelect()).Std()));
   _pChoiceCombo->SetShortHelp(line);
   _pDetailCombo->SetSensitivity(false);
   _pValueEditor->SetSensitivity(false);
@@ -519,7 +512,7 @@ void KRVTPSWndFilter::OnChoiceSelect() {
                                         {ChoiceCapture, "capture"}};
   const char* kind = "notavailable";
   for (const Detail& detail : kDetails)
-    if (line.Std() == Stripped(ChoiceText(detail._Choice).Std())) {
+    if (line.Std() == Trimmed(ChoiceText(detail._Choice).Std())) {
       kind = detail._Kind;
       _pDetailCombo->SetSensitivity(true);
       if (detail._Choice == ChoiceValue) _pValueEditor->SetSensitivity(true);
