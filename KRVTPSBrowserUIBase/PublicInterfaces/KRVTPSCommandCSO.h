@@ -10,6 +10,7 @@
 #include "KRVWeakVar.h"
 
 class KRV3DBagRep;
+class KRV3DViewer;
 class KRV3DViewpoint;
 class KRVCSO;
 class KRVCommandHeader;
@@ -167,6 +168,12 @@ class KRV_DFC_API KRVTPSCommandCSO : public KRVBaseUnknown {
   KRVITTRS* AttributeTTRS(KRVITPS* tps, const char* name, bool setTest) const;
   HRESULT GenerateRepPath(KRVPathElement* path, KRV3DViewpoint* viewpoint, KRVRepPath& repPath);
   HRESULT GenerateIdList(KRVRepPath& repPath, KRVRawCollint** list);
+  // The annotations `services` link to `object`, picked at `path` in `viewer`, within the
+  // context: the pick's representation path as cell identifiers goes with the query. Null when
+  // the services fail, with their status.
+  HRESULT LinkedAnnotationsOfPick(KRVITTRSServices* services, KRVBaseUnknown* object,
+                                  KRVPathElement* path, KRV3DViewer* viewer,
+                                  KRVVar<KRVITPSList>& linked);
 
   // --- TTRS highlight
   HRESULT CasTTRS(KRVITTRS* ttrs, KRVPathElement* path, KRVHSO* hso);

@@ -510,15 +510,8 @@ bool KRVTPSCommandCSO::LinkedTooltipProviders(KRVPathElement* path,
   KRVVar<KRV3DViewer> pViewer(pFrmWindow->GetViewer());
   if (!KRVDfuCheckHandler(pViewer)) return false;
 
-  KRVRepPath repPath;
-  KRVRawCollint* ids = nullptr;
-  if (SUCCEEDED(GenerateRepPath(path, &pViewer->GetMain3DViewpoint(), repPath)))
-    GenerateIdList(repPath, &ids);
-  KRVITPSList* raw = nullptr;
-  if (FAILED(_piLightTTRSServices->GetLinkedAnnotations(path->GetLeaf(), &raw, _pContext, ids)))
-    raw = nullptr;
-  delete ids;
-  KRVITPSList_var linked = KRVITPSList_var::Adopt(raw);
+  KRVITPSList_var linked;
+  LinkedAnnotationsOfPick(_piLightTTRSServices, path->GetLeaf(), path, pViewer.get(), linked);
   ForEachItem(linked.get(), [&providers](const KRVBaseUnknown_var& item) {
     if (item && KRVI3DMTooltipItemProvider_var(item)) providers.Append(item);
   });
@@ -870,17 +863,28 @@ HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVBaseUnknown* obj, KRVPathElement* 
   KRVFrmWindow* window = CurrentWindow();
   KRV3DViewer_var viewer(window ? window->GetViewer() : nullptr);
   if (!viewer) return E_FAIL;
+  KRVITPSList_var linked;
+  if (FAILED(LinkedAnnotationsOfPick(_piTTRSServices, obj, path, viewer.get(), linked)))
+    return E_FAIL;
+  BuildPathElementAndAddToHSOATPSList(linked.get(), path, _pHSO, 1);
+  return S_OK;
+}
+
+HRESULT KRVTPSCommandCSO::LinkedAnnotationsOfPick(KRVITTRSServices* services,
+                                                  KRVBaseUnknown* object, KRVPathElement* path,
+                                                  KRV3DViewer* viewer,
+                                                  KRVVar<KRVITPSList>& linked) {
   KRVRepPath repPath;
   KRVRawCollint* ids = nullptr;
   if (SUCCEEDED(GenerateRepPath(path, &viewer->GetMain3DViewpoint(), repPath)))
     GenerateIdList(repPath, &ids);
-  KRVITPSList_var linked;
-  const HRESULT hr =
-      _piTTRSServices->GetLinkedAnnotations(obj, linked.GetAddress(), _pContext, ids);
+  KRVITPSList* raw = nullptr;
+  const HRESULT hr = services->GetLinkedAnnotations(object, &raw, _pContext, ids);
   delete ids;
-  if (FAILED(hr)) return E_FAIL;
-  BuildPathElementAndAddToHSOATPSList(linked.get(), path, _pHSO, 1);
-  return S_OK;
+  // Whatever the services answered is released; a failure gives no list.
+  linked = KRVITPSList_var::Adopt(raw);
+  if (FAILED(hr)) linked = nullptr;
+  return hr;
 }
 
 HRESULT KRVTPSCommandCSO::CheckLinkedLight(KRVRawCollPV& paths, double limit,
