@@ -8,6 +8,7 @@
 #include "KRVCreatePathElementFromIDs.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
+#include "KRVDfuPLMNavigation.h"
 #include "KRVI3DGeoVisu.h"
 #include "KRVICGRDocument.h"
 #include "KRVIMBXCaptureCompExtLinks.h"
@@ -54,12 +55,7 @@ KRVBaseUnknown_var ReferenceOf(KRVBaseUnknown* occurrence) {
   return reference;
 }
 
-KRVBaseUnknown_var InstanceOf(KRVBaseUnknown* occurrence) {
-  KRVBaseUnknown_var instance;
-  KRVIPLMNavOccurrence_var product(occurrence);
-  if (product && product->GetInstance(instance.GetAddress()) != S_OK) instance = nullptr;
-  return instance;
-}
+using KRVDfuPLMNavigation::InstanceOf;
 
 // Whether `element` of a path is the PLM component `component`: the component itself, or an
 // occurrence reached through it.

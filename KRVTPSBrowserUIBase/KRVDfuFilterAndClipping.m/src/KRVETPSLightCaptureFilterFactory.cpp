@@ -14,6 +14,7 @@
 #include "KRVDfcFactory.h"
 #include "KRVDfcMetaClass.h"
 #include "KRVDfuAssert.h"
+#include "KRVDfuPLMNavigation.h"
 #include "KRVExtension.h"
 #include "KRVExtensionDictionary.h"
 #include "KRVI3DGeoVisu.h"
@@ -69,12 +70,7 @@ KRVPathElement_var Extended(const KRVPathElement& path, KRVBaseUnknown* child) {
   return extended;
 }
 
-KRVBaseUnknown_var InstanceOf(KRVBaseUnknown* occurrence) {
-  KRVBaseUnknown_var instance;
-  KRVIPLMNavOccurrence_var product(occurrence);
-  if (product && product->GetInstance(instance.GetAddress()) != S_OK) instance = nullptr;
-  return instance;
-}
+using KRVDfuPLMNavigation::InstanceOf;
 
 // Whether two occurrences stand for the same place of the structure: the same instance, or the
 // same object when either has none.
