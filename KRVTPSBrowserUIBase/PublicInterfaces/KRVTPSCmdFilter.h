@@ -53,6 +53,8 @@ class KRV_DFC_API KRVTPSCmdFilter : public KRVTPSCmdBrowser {
   void OnTolUpdate();
   // True while the command's editor is the current one.
   bool IsEditorCurrent() const;
+  // The current chain becomes a copy of the committed one; nothing else of the command changes.
+  void RestoreCommittedChain();
   void SynchronizeSetCache();
 
   int _RestoreOnExit = 1;
@@ -68,5 +70,4 @@ class KRV_DFC_API KRVTPSCmdFilter : public KRVTPSCmdBrowser {
   // What listens to the changes of the annotation lists for the command.
   KRVEventSubscriber* _pTolSubscriber = nullptr;
   friend class KRVTPSCmdFilterListener;
-  bool _Destroying = false;
 };

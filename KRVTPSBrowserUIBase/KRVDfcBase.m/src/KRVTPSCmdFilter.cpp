@@ -135,8 +135,8 @@ KRVTPSCmdFilter::KRVTPSCmdFilter() : KRVTPSCmdBrowser(CommandName) {
 }
 
 KRVTPSCmdFilter::~KRVTPSCmdFilter() {
-  _Destroying = true;
-  if (_RestoreOnExit == 1) RestoreCommitted();
+  // The command is already going: the chain comes back without a request to end it.
+  if (_RestoreOnExit == 1) RestoreCommittedChain();
   if (_pDialog) {
     // Removed wherever they were made, whether or not the editor still stands.
     if (KRVVar<KRVCSO> cso = _pCSO.Lock()) cso->RemoveCallback(_CSOChangeCB);
@@ -289,6 +289,11 @@ void KRVTPSCmdFilter::Commit() {
 }
 
 void KRVTPSCmdFilter::RestoreCommitted() {
+  RestoreCommittedChain();
+  RequestDelayedDestruction();
+}
+
+void KRVTPSCmdFilter::RestoreCommittedChain() {
   _RestoreOnExit = 0;
   if (IsEditorCurrent()) {
     if (KRVIMBXNameServices_var names = KRVTPSSessionServices::NameServices()) {
@@ -301,8 +306,6 @@ void KRVTPSCmdFilter::RestoreCommitted() {
       BusyCursor();
     }
   }
-  // Run by the destructor, the command is already going.
-  if (!_Destroying) RequestDelayedDestruction();
 }
 
 KRVCommandGlobalUndo* KRVTPSCmdFilter::GetGlobalUndo() {
