@@ -1076,7 +1076,7 @@ const std::vector<KRVHostAttribute> kAttributes = {
          return a.Fail(at, "a body belongs to a representation reference: " +
                                KRVHostQuote(drawing ? a.Scene().PathOf(drawing) : "") +
                                " lacks the facet \"KRVIPLMNavRepReference\"");
-       for (const KRVBaseUnknown_var& cell : drawing->Related("Cells"))
+       for (const KRVBaseUnknown_var& cell : drawing->Related(KRVStandInRole::Cells))
          if (const KRVStandInObject* other = KRVStandInObject::From(cell.get());
              other && other != &a._Object && other->Value("CellId") == id)
            return a.Fail(at, "the identifier " + std::to_string(id) + " is taken by " +

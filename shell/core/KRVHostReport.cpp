@@ -18,6 +18,7 @@
 #include "KRVFrmLayout.h"
 #include "KRVFrmUndoStack.h"
 #include "KRVHostAttribute.h"
+#include "KRVHostCurrentWindow.h"
 #include "KRVHostFilterState.h"
 #include "KRVHostJson.h"
 #include "KRVHostReviewDescription.h"
@@ -122,11 +123,6 @@ std::vector<KRVFrmWindow*> Windows() {
 }
 
 }  // namespace
-
-KRVFrmWindow* KRVHostCurrentWindow() {
-  KRVFrmLayout* layout = KRVFrmLayout::GetCurrentLayout();
-  return layout ? layout->GetCurrentWindow() : nullptr;
-}
 
 json KRVHostReporter::ShortHelp() const {
   KRVFrmWindow* window = KRVHostCurrentWindow();

@@ -76,9 +76,6 @@ class KRVHostReporter {
   nlohmann::json BubbleBars() const;
 };
 
-// The current layout's current window; null when there is none.
-KRVFrmWindow* KRVHostCurrentWindow();
-
 // The name a bar item shows the user: its command's, else what the session calls it. The
 // report lists bar items by it and the bar-click step finds them by it.
 std::string KRVHostBarItemName(const KRVHostSession& session, KRVBaseUnknown* item);

@@ -15,6 +15,7 @@
 #include "KRVFrmLayout.h"
 #include "KRVFrmUndoStack.h"
 #include "KRVHostAskStep.h"
+#include "KRVHostCurrentWindow.h"
 #include "KRVHostPlayer.h"
 #include "KRVHostReport.h"
 #include "KRVHostSession.h"
