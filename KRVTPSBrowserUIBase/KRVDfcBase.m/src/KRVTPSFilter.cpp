@@ -47,6 +47,7 @@
 #include "KRVITTRS.h"
 #include "KRVITTRSServices.h"
 #include "KRVMsgCatalog.h"
+#include "KRVTPSFilterChain.h"
 
 const KRVString KeyTypeAll("TypeAll");
 const KRVString KeyTypeNone("TypeNone");
@@ -282,12 +283,8 @@ void KRVTPSFilter::DeleteAllFilters() {
     LISTE_DE_FILTRES_COURANT = nullptr;
   }
   // The committed chain holds registered filters only: they are gone.
-  KRVIMBXNameServices* names = nullptr;
-  if (SUCCEEDED(KRVMBXInstantiateComponentBase(KRVMBXTypeNamesComponent, &names)) && names) {
-    KRVRawCollPV* committed = nullptr;
-    if (SUCCEEDED(names->GetFilterList(&committed)) && committed) committed->RemoveAll();
-    names->Release();
-  }
+  KRVIMBXNameServices_var names;
+  if (KRVRawCollPV* committed = KRVTPSFilterChain::Committed(names)) committed->RemoveAll();
 }
 
 void KRVTPSFilter::DumpFilters() {
